@@ -1,0 +1,85 @@
+// The ready-made character hauls a log through the turn loop: on the world map the haul key is
+// refused; zoomed in, 'm' takes the log at her feet, it follows her step and stays where she lets
+// go, and 'p' pushes a stone to the next square.
+#include "core/loader_fixture.h"
+
+#include "core/turnloop.h"
+#include "items/hauling.h"
+#include "items/invlist.h"
+#include "items/items.h"
+#include "maps/movement.h"
+#include "presentation/input_feeder.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+class AinoHauling : public oxatest::PlayingTest {
+protected:
+    static void command(std::initializer_list<SDL_Keycode> ks) {
+        oxatest::KeyFeeder typing;
+        for (SDL_Keycode k : ks) typing.key(k, 0);
+        int r;
+        typing.typed([&] { return turn_pass(&r); });
+    }
+    static int laid(const char *name, int x, int y) {
+        const int row = object(name, 1);
+        if (row <= 0) return -1;
+        set_data(DT_ITEM, x, y, row, 1);
+        return row;
+    }
+    static int count_at(int row, int x, int y) {
+        int n = 0;
+        for (const DataStruct &d : Data)
+            if (d.type == DT_ITEM && (int)d.id == row && d.x == x && d.y == y) n += d.count;
+        return n;
+    }
+    std::string notes() const {
+        std::ifstream in(path("msglog.txt"));
+        std::stringstream ss;
+        ss << in.rdbuf();
+        return ss.str();
+    }
+};
+
+TEST_F(AinoHauling, SheHaulsALogAlongAndPushesAStone) {
+    ASSERT_TRUE(bigmap());
+    command({SDLK_m});
+    EXPECT_NE(notes().find("not allowed on the wilderness map"), std::string::npos) << notes();
+
+    command({SDLK_RETURN});   // down to the local map of her field
+    // The first look over the new map waits for a key; nothing lies at her feet to haul yet.
+    command({SDLK_SPACE, SDLK_m});
+    ASSERT_FALSE(bigmap()) << notes();
+    EXPECT_NE(notes().find("There is nothing here you could move."), std::string::npos) << notes();
+    const int x = PlayerX, y = PlayerY;
+    const int log = laid("Log", x, y);
+    ASSERT_GT(log, 0);
+    command({SDLK_m, SDLK_a, SDLK_SPACE});
+    EXPECT_EQ(Plr.movement_mode, 9) << notes();
+    EXPECT_EQ(itemmove_check(CRE_PLAYER, 0), 1);
+
+    const int before = (int)Plr.minutes;
+    command({SDLK_UP});
+    ASSERT_TRUE(PlayerX != x || PlayerY != y) << notes();
+    EXPECT_EQ(count_at(log, PlayerX, PlayerY), 1) << notes();
+    EXPECT_EQ(count_at(log, x, y), 0);
+    EXPECT_GE((int)Plr.minutes - before, 1) << "a log costs a minute a step";
+
+    command({SDLK_m});
+    EXPECT_EQ(Plr.movement_mode, 1);
+    EXPECT_EQ(itemmove_check(CRE_PLAYER, 0), 0);
+    EXPECT_EQ(count_at(log, PlayerX, PlayerY), 1);
+
+    // A stone pushed to the square above her.
+    const int stone = laid("Stone", PlayerX, PlayerY);
+    const int sx = PlayerX, sy = PlayerY;
+    command({SDLK_p, SDLK_UP, SDLK_a, SDLK_SPACE});   // the stone is listed before the log
+    EXPECT_EQ(count_at(stone, GeneralX, GeneralY), 1) << notes();
+    EXPECT_EQ(abs(GeneralX - sx) + abs(GeneralY - sy), 1);
+    EXPECT_EQ(count_at(stone, sx, sy), 0);
+}
+
+}  // namespace
