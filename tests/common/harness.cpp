@@ -160,6 +160,7 @@ void ScreenTest::SetUp() {
 void ScreenTest::TearDown() {
     ui_use_null_screen();      // the next test asks no window unless it opens one
     ui_script_clear();
+    CLOSE_WINDOW = 0;          // nor finds the window of this one closed
     delete dir;
     dir = nullptr;
 }
