@@ -12,3 +12,6 @@ extern void (*debuglog_clock)(int *day, int *hour, int *minute);
 // Appends a line to "debug_<topic>.txt" while DEBUGLOG is on, or always for a topic holding '!';
 // the text "remove" removes the topic's file instead.
 void debuglog(const char *topic, const char *text);
+// Lines of one topic logged one after the other, as by a debuglog call for each, with each file
+// written once for all of them.
+void debuglog_lines(const char *topic, const char *const *texts, int n);

@@ -84,7 +84,8 @@ bool file_holds(const char *path, const void *bytes, size_t size);
 bool write_plain(const char *path, const void *buf, size_t size);
 // Writes the whole of `buf` over the start of <path> (made when missing) and cuts the file after it: a
 // small file rewritten again and again keeps its blocks, where one emptied first frees them and the
-// file system hurries the new bytes to the disk at its close. False when it couldn't be written whole.
+// file system hurries the new bytes to the disk at its close. The file is kept open from one call to
+// the next while its name leads to it. False when it couldn't be written whole.
 bool write_over(const char *path, const void *buf, size_t size);
 // Writes to "<path>.tmp", flushes, then renames over <path>; the old file survives any failure.
 bool write_atomic(const char *path, const void *buf, size_t size);

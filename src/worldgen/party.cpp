@@ -55,7 +55,7 @@ int companyzoomcheck(int ask) {
             if (nleft < 64) left[nleft++] = c;
         }
     }
-    if (inivalyes("LEFT_BEHIND_CONFIRMATION") && counted > 0 && ask) {
+    if (counted > 0 && ask && inivalyes("LEFT_BEHIND_CONFIRMATION")) {
         char names[600] = "";
         for (int k = 0; k < nleft; k++) add_name(names, sizeof names, k, monnam(left[k], 0), k == nleft - 1);
         char note[800];
@@ -93,12 +93,12 @@ static int take(DataStruct &d, int kind, uint32_t number, int count) {
 int creature_swap() {
     char mapname[sizeof Plr.mapname + 1];
     copy_bounded(mapname, sizeof mapname, Plr.mapname);
-    char line[200];
-    debuglog("party!", "creature_swap()");
+    char line[200], checked[200];
     snprintf(line, sizeof line, "curmap: %s isox,isoy: %d,%d mintick: %u", mapname, (int)Plr.world_x,
              (int)Plr.world_y, Plr.minutes);
-    debuglog("party!", line);
-    partylog("COMPANYZOOMCHECKED: %d", COMPANYZOOMCHECKED, 0, 0);
+    snprintf(checked, sizeof checked, "COMPANYZOOMCHECKED: %d", COMPANYZOOMCHECKED);
+    const char *const opening[] = {"creature_swap()", line, checked};
+    debuglog_lines("party!", opening, 3);
     if (Plr.movement_mode == 3) TRANSPORT = 1;
     if (DEBUG_INFO) {
         snprintf(line, sizeof line, "creature_swap() PlayerX,Y: %d,%d", PlayerX, PlayerY);

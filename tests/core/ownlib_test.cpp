@@ -193,6 +193,32 @@ TEST(Files, WholeRecordsOrNothing) {
     EXPECT_FALSE(write_atomic("no/such/folder/rec.dat", rec, sizeof rec));
 }
 
+// A file written over again and again: cut after shorter text, grown by longer, and made anew when
+// its name is removed or replaced between two writes, across working folders.
+TEST(Files, WrittenOverFollowsItsName) {
+    struct Step { const char *before, *text; } steps[] = {
+        {nullptr, "a longer first text"}, {nullptr, "short"}, {nullptr, "longer than short"},
+        {"remove", "made again"}, {"replace", "over the other file"}, {"folder", "new"}, {nullptr, "x"},
+    };
+    TempDir *dir = new TempDir;
+    for (const Step &s : steps) {
+        if (s.before && !strcmp(s.before, "remove")) remove("over.txt");
+        if (s.before && !strcmp(s.before, "replace")) {
+            dir->write_file("other.txt", "an other file, long enough to be cut");
+            ASSERT_EQ(rename("other.txt", "over.txt"), 0);
+        }
+        if (s.before && !strcmp(s.before, "folder")) {
+            delete dir;
+            dir = new TempDir;
+            dir->write_file("over.txt", "the other folder's file");
+        }
+        ASSERT_TRUE(write_over("over.txt", s.text, strlen(s.text))) << s.text;
+        EXPECT_EQ(dir->read_file("over.txt"), s.text);
+    }
+    delete dir;
+    EXPECT_FALSE(write_over("no/such/folder/over.txt", "x", 1));
+}
+
 // A whole file up to its bound, across the reader's chunks; one byte more, or no file, is nothing.
 TEST(Files, WholeFileWithinItsBound) {
     TempDir dir;

@@ -85,4 +85,41 @@ TEST_F(LogTest, DebugTopicsAreWrittenOnlyWhileLoggingOrWithBang) {
     EXPECT_TRUE(dir->exists("debug_.._escape.txt"));
 }
 
+// Digits vary with the clock: each run of them reads '#'.
+static std::string without_digits(const std::string &text) {
+    std::string out;
+    for (char c : text)
+        if (!(c >= '0' && c <= '9')) out += c;
+        else if (out.empty() || out.back() != '#') out += '#';
+    return out;
+}
+
+// Lines logged together leave the files the lines logged one by one leave: the topic's file, the
+// all-file (the "all" topic writing its two lines per entry into it) and the last entry, cut or grown.
+TEST_F(LogTest, LinesLoggedTogetherLeaveTheFilesOfLinesLoggedOneByOne) {
+    const char *const shortening[] = {"first", "a second, longer line", "third"};
+    const char *const growing[] = {"a", "bb", "the longest line of them all"};
+    const char *const removing[] = {"kept", "remove", "after"};
+    struct Case { const char *topic; const char *const *texts; bool logging; } cases[] = {
+        {"party!", shortening, false}, {"party!", growing, false}, {"all", shortening, true},
+        {"combat", growing, false},    {"combat", growing, true},   {"combat!", removing, false},
+    };
+    const char *files[] = {"debug_party!.txt", "debug_all.txt", "debug_lastentry.txt", "debug_combat.txt",
+                           "debug_combat!.txt"};
+    for (const Case &c : cases) {
+        std::string one_by_one[5], together[5];
+        for (int pass = 0; pass < 2; pass++) {
+            TempDir d;
+            DEBUGLOG = c.logging;
+            debuglog("party!", "an opening line longer than any of the lines after it");
+            if (pass == 0)
+                for (int i = 0; i < 3; i++) debuglog(c.topic, c.texts[i]);
+            else
+                debuglog_lines(c.topic, c.texts, 3);
+            for (int f = 0; f < 5; f++) (pass ? together : one_by_one)[f] = without_digits(d.read_file(files[f]));
+        }
+        for (int f = 0; f < 5; f++) EXPECT_EQ(together[f], one_by_one[f]) << c.topic << " " << files[f];
+    }
+}
+
 }  // namespace
