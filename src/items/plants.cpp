@@ -47,7 +47,15 @@ void plant_name_of(const char *header, char out[FLORA_NAME_MAX + 1]) {
     copy_bounded(out, FLORA_NAME_MAX + 1, lue_tag(header, ".."));
 }
 
-static void flora_log(const char *text) { debuglog("asciidata", text); }
+// The fetch's log holds its last fetch only: a fetch removes the file first. Lines reach it only while
+// the debug logs are on, so with them off it is removed once (a file an earlier run left) and then only
+// after a fetch that may have written it, not at each of the many fetches of a map entry.
+static bool flora_log_may_stand = true;
+
+static void flora_log(const char *text) {
+    if (DEBUGLOG) flora_log_may_stand = true;
+    debuglog("asciidata", text);
+}
 
 // The plant data files as last read: the names the pattern matched in the working folder, and each
 // file's lines as the fetch reads them, with the first header line of each plant name. A fetch (many
@@ -115,7 +123,10 @@ static void flora_read() {
 }
 
 int hae_asciidata(int kind, const char *name) {
-    remove("debug_asciidata.txt");   // the fetch's log holds its last fetch only
+    if (flora_log_may_stand || DEBUGLOG) {
+        remove("debug_asciidata.txt");
+        flora_log_may_stand = false;
+    }
     char text[200];
     flora_log("hae_asciidata start");
     snprintf(text, sizeof text, "start: (%d %s)", kind, name ? name : "");
