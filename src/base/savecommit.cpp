@@ -868,28 +868,38 @@ static bool write_pieces_at(int fd, struct iovec *iov, int n, long long offset) 
     return true;
 }
 
-// Writes what a checked journal will overwrite of `path`, with the file's old size, to `tmp`; not yet
-// flushed nor under its name "<path>.undo".
-static bool write_old_bytes(const char *journal, const char *path, const char *tmp) {
+// Writes what a checked journal will overwrite of `path`, with the file's old size `old_size` (as
+// file_length gives it, the caller's look at the file), to `tmp`; not yet flushed nor under its name
+// "<path>.undo".
+static bool write_old_bytes(const char *journal, const char *path, long long old_size, const char *tmp) {
     const std::vector<unsigned char> *j = journal_at_hand(journal);
-    const long long old_size = file_length(path);
     const int old = old_size > 0 ? open(path, O_RDONLY | O_CLOEXEC) : -1;
     bool ok = j && (old_size <= 0 || old >= 0);
-    std::vector<unsigned char> undo;
+    // The room for the old bytes is kept from one commit to the next and sized once for all of them:
+    // the entries would otherwise grow it entry by entry, each growth a copy.
+    static std::vector<unsigned char> undo;
     const UndoHead uh = {old_size, UNDO_MAGIC, 0};
     try {
-        undo.insert(undo.end(), reinterpret_cast<const unsigned char *>(&uh),
-                    reinterpret_cast<const unsigned char *>(&uh) + sizeof uh);
+        size_t total = sizeof uh;
+        for (size_t at = 0; ok && at < j->size();) {
+            const JournalHead head = head_at(*j, at);
+            at += sizeof head + payload(head);
+            if (head.offset >= old_size) continue;
+            const long long end = head.offset + head.size < old_size ? head.offset + head.size : old_size;
+            total += sizeof head + (size_t)(end - head.offset);
+        }
+        undo.resize(total);
+        memcpy(undo.data(), &uh, sizeof uh);
+        size_t from = sizeof uh;
         for (size_t at = 0; ok && at < j->size();) {
             const JournalHead head = head_at(*j, at);
             at += sizeof head + payload(head);
             if (head.offset >= old_size) continue;
             const long long end = head.offset + head.size < old_size ? head.offset + head.size : old_size;
             const JournalHead kept = {head.offset, (uint32_t)(end - head.offset), 0};
-            const size_t from = undo.size();
-            undo.resize(from + sizeof kept + (size_t)kept.size);
             memcpy(undo.data() + from, &kept, sizeof kept);
             ok = read_at(old, undo.data() + from + sizeof kept, kept.size, head.offset);
+            from += sizeof kept + (size_t)kept.size;
         }
     } catch (const std::bad_alloc &) {
         ok = false;
@@ -1106,7 +1116,7 @@ static int keep_all_old_bytes(const SaveListEntry *e, int n) {
         }
         if (!step() ||
             snprintf(tmp, sizeof tmp, "%s.tmp", names.kept) >= (int)sizeof tmp ||
-            !write_old_bytes(names.staged_file, names.path, tmp)) {
+            !write_old_bytes(names.staged_file, names.path, file_length(names.path), tmp)) {
             fault(names.kept, false);
             for (const std::string &t : tmps) remove(t.c_str());
             return i;
@@ -1441,7 +1451,7 @@ bool save_commit() {
             char undo[PATH_MAX_LEN + 8];
             if (snprintf(undo, sizeof undo, "%s.undo", s.path) >= (int)sizeof undo) return fail_commit_kept(s.path, kept);
             kept.push_back(undo);
-            if (!write_old_bytes(name, s.path, undo)) return fail_commit_kept(s.path, kept);
+            if (!write_old_bytes(name, s.path, old_size, undo)) return fail_commit_kept(s.path, kept);
             to_flush.push_back(undo);
         }
         need += 8192;
