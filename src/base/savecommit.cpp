@@ -879,28 +879,27 @@ static bool write_old_bytes(const char *journal, const char *path, long long old
     // the entries would otherwise grow it entry by entry, each growth a copy.
     static std::vector<unsigned char> undo;
     const UndoHead uh = {old_size, UNDO_MAGIC, 0};
-    try {
-        size_t total = sizeof uh;
+    // Each entry's stretch of the old file, cut at the file's old end: nothing past it is kept.
+    auto each_kept = [&](auto &&take) {
         for (size_t at = 0; ok && at < j->size();) {
             const JournalHead head = head_at(*j, at);
             at += sizeof head + payload(head);
             if (head.offset >= old_size) continue;
             const long long end = head.offset + head.size < old_size ? head.offset + head.size : old_size;
-            total += sizeof head + (size_t)(end - head.offset);
+            take(JournalHead{head.offset, (uint32_t)(end - head.offset), 0});
         }
+    };
+    try {
+        size_t total = sizeof uh;
+        each_kept([&](const JournalHead &kept) { total += sizeof kept + (size_t)kept.size; });
         undo.resize(total);
         memcpy(undo.data(), &uh, sizeof uh);
         size_t from = sizeof uh;
-        for (size_t at = 0; ok && at < j->size();) {
-            const JournalHead head = head_at(*j, at);
-            at += sizeof head + payload(head);
-            if (head.offset >= old_size) continue;
-            const long long end = head.offset + head.size < old_size ? head.offset + head.size : old_size;
-            const JournalHead kept = {head.offset, (uint32_t)(end - head.offset), 0};
+        each_kept([&](const JournalHead &kept) {
             memcpy(undo.data() + from, &kept, sizeof kept);
-            ok = read_at(old, undo.data() + from + sizeof kept, kept.size, head.offset);
+            ok = read_at(old, undo.data() + from + sizeof kept, kept.size, kept.offset);
             from += sizeof kept + (size_t)kept.size;
-        }
+        });
     } catch (const std::bad_alloc &) {
         ok = false;
     }
