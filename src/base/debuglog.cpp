@@ -17,36 +17,17 @@ int DEBUGLOG, DEBUG_INFO, QUEST_LOGGER;
 void (*debuglog_clock)(int *day, int *hour, int *minute);
 
 // "debug_lastentry.txt", kept open from one line to the next while its name leads to it.
-static int last_fd = -1;
-static dev_t last_dev;
-static ino_t last_ino;
-
 static void rewrite_last_entry(const char *stamp, const char *text) {
-    static const char path[] = "debug_lastentry.txt";
-    struct stat st;
-    const bool there = stat(path, &st) == 0;
-    if (last_fd >= 0 && !(there && st.st_dev == last_dev && st.st_ino == last_ino)) {
-        close(last_fd);
-        last_fd = -1;
-    }
-    if (last_fd < 0) {
-        last_fd = open(path, O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
-        if (last_fd < 0) return;
-        if (fstat(last_fd, &st) != 0) {
-            close(last_fd);
-            last_fd = -1;
-            return;
-        }
-        last_dev = st.st_dev;
-        last_ino = st.st_ino;
-    }
+    static HeldFile last;
+    long long was = 0;
+    const int fd = held_file_open(last, "debug_lastentry.txt", was);
+    if (fd < 0) return;
     iovec parts[4] = {{const_cast<char *>(stamp), strlen(stamp)}, {const_cast<char *>("  "), 2},
                       {const_cast<char *>(text), strlen(text)}, {const_cast<char *>("\n"), 1}};
     size_t len = 0;
     for (const iovec &p : parts) len += p.iov_len;
     // A file no longer than the new line already ends where it ends.
-    if (pwritev(last_fd, parts, 4, 0) == (ssize_t)len && st.st_size > (off_t)len &&
-        ftruncate(last_fd, (off_t)len) != 0) {
+    if (pwritev(fd, parts, 4, 0) == (ssize_t)len && was > (long long)len && ftruncate(fd, (off_t)len) != 0) {
         // the old line's tail stays behind it: a debug file, read by a person
     }
 }

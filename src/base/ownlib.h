@@ -87,6 +87,14 @@ bool write_plain(const char *path, const void *buf, size_t size);
 // file system hurries the new bytes to the disk at its close. The file is kept open from one call to
 // the next while its name leads to it. False when it couldn't be written whole.
 bool write_over(const char *path, const void *buf, size_t size);
+// A file rewritten again and again, kept open for writing from one use to the next while its name
+// leads to it (made when missing). held_file_open answers its descriptor and its size now (-1 when it
+// can't be opened).
+struct HeldFile {
+    int fd = -1;
+    unsigned long long dev = 0, ino = 0;
+};
+int held_file_open(HeldFile &h, const char *path, long long &size);
 // Writes to "<path>.tmp", flushes, then renames over <path>; the old file survives any failure.
 bool write_atomic(const char *path, const void *buf, size_t size);
 // A log file kept open for appending lines, so that a line costs one write and not an open and a

@@ -188,42 +188,45 @@ bool write_plain(const char *path, const void *buf, size_t size) {
     return ok;
 }
 
-namespace {
-// The file write_over wrote last, kept open while its name leads to it: the next rewrite costs a look
-// at the name and one write, not an open, a cut and a close.
-int over_fd = -1;
-dev_t over_dev;
-ino_t over_ino;
-}  // namespace
-
-bool write_over(const char *path, const void *buf, size_t size) {
-    if (!path || !path[0]) return false;
+int held_file_open(HeldFile &h, const char *path, long long &size) {
     struct stat st;
     const bool there = stat(path, &st) == 0;
-    if (over_fd >= 0 && !(there && st.st_dev == over_dev && st.st_ino == over_ino)) {
-        close(over_fd);
-        over_fd = -1;
+    if (h.fd >= 0 && !(there && (unsigned long long)st.st_dev == h.dev && (unsigned long long)st.st_ino == h.ino)) {
+        close(h.fd);
+        h.fd = -1;
     }
-    if (over_fd < 0) {
-        over_fd = open(path, O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
-        if (over_fd < 0) return false;
-        if (fstat(over_fd, &st) != 0) {
-            close(over_fd);
-            over_fd = -1;
-            return false;
+    if (h.fd < 0) {
+        h.fd = open(path, O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+        if (h.fd < 0) return -1;
+        if (fstat(h.fd, &st) != 0) {
+            close(h.fd);
+            h.fd = -1;
+            return -1;
         }
-        over_dev = st.st_dev;
-        over_ino = st.st_ino;
+        h.dev = (unsigned long long)st.st_dev;
+        h.ino = (unsigned long long)st.st_ino;
     }
+    size = (long long)st.st_size;
+    return h.fd;
+}
+
+// The file write_over wrote last is kept open: the next rewrite costs a look at the name and one
+// write, not an open, a cut and a close.
+bool write_over(const char *path, const void *buf, size_t size) {
+    if (!path || !path[0]) return false;
+    static HeldFile over;
+    long long was = 0;
+    const int fd = held_file_open(over, path, was);
+    if (fd < 0) return false;
     const char *p = static_cast<const char *>(buf);
     size_t done = 0;
     while (done < size) {
-        const ssize_t n = pwrite(over_fd, p + done, size - done, (off_t)done);
+        const ssize_t n = pwrite(fd, p + done, size - done, (off_t)done);
         if (n <= 0) break;
         done += (size_t)n;
     }
     // A file no longer than the new bytes already ends where they end.
-    return done == size && (st.st_size <= (off_t)size || ftruncate(over_fd, (off_t)size) == 0);
+    return done == size && (was <= (long long)size || ftruncate(fd, (off_t)size) == 0);
 }
 
 bool write_atomic(const char *path, const void *buf, size_t size) {
