@@ -1049,12 +1049,21 @@ protected:
         ClearChatOptStruct();
         Chatting_With = CRE_NONE;
     }
+    // Her first turn on the world map, a wait. A settlement that comes into view as the map is drawn
+    // first stops her with a note that waits: it passes the wait's key over, and the space bar
+    // answers it.
+    static void wait_up_there() {
+        KeyFeeder typing;
+        typing.at_waits().keys({SDLK_PERIOD, SDLK_SPACE, SDLK_PERIOD});
+        int r;
+        typing.typed([&] { return turn_pass(&r); });
+    }
     // Up onto the world map and down into the cell; with a day given, she stays out on the world map
     // until that day has come.
     void go_to(int x, int y, uint32_t until_day = 0) {
         step_away_from_creatures();
         command({SDLK_RETURN});
-        command({SDLK_PERIOD});
+        wait_up_there();
         ASSERT_TRUE(bigmap()) << notes();
         if (until_day > Plr.daynumber) wizard_pass_days((int)(until_day - Plr.daynumber));
         PlayerX = x;
@@ -1071,7 +1080,7 @@ protected:
     void journey(int x, int y) {
         step_away_from_creatures();
         command({SDLK_RETURN});
-        command({SDLK_PERIOD});
+        wait_up_there();
         ASSERT_TRUE(bigmap()) << notes();
         for (int t = 0; t < 200 && (PlayerX != x || PlayerY != y); t++) {
             step_toward(x, y);
