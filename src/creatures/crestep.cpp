@@ -186,7 +186,9 @@ static void look_at(SquareThings &s, int i, int self) {
     }
 }
 
-static int in_index(int x, int y) { return x >= AREA_MIN && x <= AREA_MAX && y >= AREA_MIN && y <= AREA_MAX; }
+static inline bool in_index(int x, int y) {
+    return (unsigned)(x - AREA_MIN) <= (unsigned)(AREA_MAX - AREA_MIN) && (unsigned)(y - AREA_MIN) <= (unsigned)(AREA_MAX - AREA_MIN);
+}
 
 // ---- the pass index ----------------------------------------------------------------------------
 // While the creatures of the local area take their turns, the records a step cares about (creatures,
@@ -209,7 +211,24 @@ static struct {
     // a bit per square whose list is not empty: most squares a step looks at hold nothing, and the
     // bits answer that without reaching into the much larger list heads
     uint64_t listed[(IDX_SIDE * IDX_SIDE + 63) / 64];
+    int32_t square_of[IDX_ENTRIES];   // the square of each entry, for taking the moves of a pass back
+    // The lists of the things that stand still end at these; the creatures and a pass's moves come
+    // after. `kept`: the index holds those lists and what came after them, nothing else.
+    int base_used = 0, base_ntouched = 0;
+    bool kept = false;
 } pass;
+
+// The things other than creatures the scan at the beginning of the last pass listed, in pool order,
+// each as its place and square: from one pass to the next they (trees above all) stand where they
+// stood, and while every one does, the lists that scan made serve again without being made anew.
+static struct {
+    uint32_t now[DATA_MAX], last[DATA_MAX];
+    int n_now = 0, n_last = -1;
+} scanned;
+static_assert(DATA_MAX <= 1 << 14 && IDX_SIDE <= 1 << 9, "a listed record is its place and square in 32 bits");
+static inline uint32_t scan_key(int i, int x, int y) {
+    return (uint32_t)i << 18 | (uint32_t)(x - AREA_MIN) << 9 | (uint32_t)(y - AREA_MIN);
+}
 
 static void memo_forget();
 static void build_blocks();
@@ -219,6 +238,7 @@ static void index_add(int i, int x, int y) {
     if (!pass.active || !in_index(x, y)) return;
     if (pass.used >= IDX_ENTRIES) {
         pass.active = 0;   // full: the rest of the pass reads the pool itself
+        pass.kept = false;
         water_index_end();
         return;
     }
@@ -231,6 +251,32 @@ static void index_add(int i, int x, int y) {
     pass.rec[e] = i;
     pass.next[e] = pass.head[sq] - 1;
     pass.head[sq] = e + 1;
+    pass.square_of[e] = sq;
+}
+
+// Every list emptied.
+static void index_clear() {
+    for (int k = 0; k < pass.ntouched; k++) {
+        const int sq = pass.touched[k];
+        pass.head[sq] = 0;
+        pass.listed[sq >> 6] = 0;
+    }
+    pass.ntouched = 0;
+    pass.used = 0;
+    pass.base_used = pass.base_ntouched = 0;
+    pass.kept = false;
+    scanned.n_last = -1;
+}
+
+// The moves of the pass taken back, newest first: the lists stand as the pass's scan made them.
+static void index_back_to_base() {
+    for (int e = pass.used - 1; e >= pass.base_used; e--) {
+        const int sq = pass.square_of[e];
+        pass.head[sq] = pass.next[e] + 1;
+        if (pass.head[sq] == 0) pass.listed[sq >> 6] &= ~(1ull << (sq & 63));
+    }
+    pass.used = pass.base_used;
+    pass.ntouched = pass.base_ntouched;
 }
 
 static void depth_forget();
@@ -251,13 +297,10 @@ int crestep_pool_end_below(int from) {
 
 void crestep_pass_end() {
     depth_forget();
-    for (int k = 0; k < pass.ntouched; k++) {
-        const int sq = pass.touched[k];
-        pass.head[sq] = 0;
-        pass.listed[sq >> 6] = 0;
-    }
-    pass.ntouched = 0;
-    pass.used = 0;
+    // The lists of the scan are kept for the next pass, which makes them anew only when its scan
+    // lists other records or squares.
+    if (pass.kept) index_back_to_base();
+    else index_clear();
     pass.active = 0;
     pass.nroster = 0;
     water_index_end();
@@ -312,21 +355,25 @@ void crestep_pass_begin(int end, uint8_t *free_at) {
     // Only ice holes, open water and the indexed types count: every other record is passed over at once.
     auto take = [&](int i) {
         const DataStruct &d = Data[i];
-        if (d.type == DT_ICEHOLE || d.type == DT_OPENWATER) {
-            water_index_mark(d.x, d.y);
-            mix((uint64_t)i);
-            mix(d.type);
-            mix((uint64_t)d.x << 16 | d.y);
-            mix(d.count);
+        const int type = d.type, x = d.x, y = d.y;
+        if (type == DT_TREE || type == DT_FIRE || type == DT_TRAP) {   // most of them: trees
+            if (in_index(x, y)) scanned.now[scanned.n_now++] = scan_key(i, x, y);
+            return;
         }
-        if (!indexed_type(d.type)) return;
-        if (d.type == DT_CREATURE) {
+        if (type == DT_CREATURE) {
             pass.roster[pass.nroster++] = i;
             const int m = creature_slot_of(d.id);
             if (m >= 0) cached_pos[m] = i;
+            return;
         }
-        index_add(i, d.x, d.y);
+        // an ice hole or open water
+        water_index_mark(x, y);
+        mix((uint64_t)i);
+        mix((uint64_t)type);
+        mix((uint64_t)x << 16 | (uint64_t)y);
+        mix(d.count);
     };
+    scanned.n_now = 0;
     // four records at a time: most hold plants and things lying still, which the scan passes over
     const auto &of = scan_class.of;
     int i = 0;
@@ -344,6 +391,27 @@ void crestep_pass_begin(int end, uint8_t *free_at) {
         const uint64_t w = of[0][Data[i].type];
         if (free_at) free_at[i] = (uint32_t)w != 0;
         if (ScanClass::counts(w)) take(i);
+    }
+    // The lists of things: the last pass's again when this scan lists the same records on the same
+    // squares in the same order, else made anew in pool order.
+    const int n = scanned.n_now;
+    if (!pass.kept || n != scanned.n_last || memcmp(scanned.now, scanned.last, sizeof(uint32_t) * (size_t)n) != 0) {
+        index_clear();
+        for (int k = 0; k < n; k++) {
+            const uint32_t key = scanned.now[k];
+            index_add((int)(key >> 18), AREA_MIN + (int)(key >> 9 & 511), AREA_MIN + (int)(key & 511));
+        }
+        memcpy(scanned.last, scanned.now, sizeof(uint32_t) * (size_t)n);
+        scanned.n_last = n;
+        pass.base_used = pass.used;
+        pass.base_ntouched = pass.ntouched;
+        pass.kept = true;
+    }
+    // The creatures, which move from pass to pass, are listed above them: a step reads each kind of
+    // thing of a square in pool order, whatever stands between.
+    for (int k = 0; k < pass.nroster; k++) {
+        const DataStruct &d = Data[pass.roster[k]];
+        index_add(pass.roster[k], d.x, d.y);
     }
     mix(mapchar(AREA_CENTRE, AREA_CENTRE));
     if (sig != water_signature) memo_forget();
@@ -484,6 +552,7 @@ static void memo_forget() {
 }
 
 void crestep_reset() {
+    index_clear();
     memo_forget();
     water_signature = 0;
 }

@@ -52,16 +52,21 @@ TEST_F(CreStep, ACreatureAndThePlayerReadASaplingAlike) {
     struct Row { int tree; bool marked; int verdict; } rows[] = {
         {17, false, STEP_OBSTACLE}, {12, false, STEP_OBSTACLE}, {10, true, STEP_OK}, {12, true, STEP_OK},
     };
+    // Outside a pass, in a pass, and in a pass after one that ran before the tree's record was made.
     for (const Row &row : rows)
-        for (bool in_pass : {false, true}) {
-            SCOPED_TRACE(testing::Message() << "tree " << row.tree << (row.marked ? " marked" : "") << (in_pass ? " in a pass" : ""));
+        for (int passes : {0, 1, 2}) {
+            SCOPED_TRACE(testing::Message() << "tree " << row.tree << (row.marked ? " marked" : "") << ", passes " << passes);
             memset(Data, 0, sizeof Data);
             animal(1, tx + 1, ty);
             put(tx, ty, row.tree);
+            if (passes == 2) {
+                crestep_pass_begin();
+                crestep_pass_end();
+            }
             if (row.marked) Data[place_record(DT_TREE, tx, ty, 0)].flags = 1 << TREEDATA_SAPLING;
-            if (in_pass) crestep_pass_begin();
+            if (passes) crestep_pass_begin();
             EXPECT_EQ(Liikkuminen(1, tx, ty, 0), row.verdict);
-            if (in_pass) crestep_pass_end();
+            if (passes) crestep_pass_end();
             EXPECT_EQ(MoveTo(-1, PlayerX, PlayerY, tx, ty, 0) == STEP_OBSTACLE, row.verdict == STEP_OBSTACLE) << "her step";
         }
 }
