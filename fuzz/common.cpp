@@ -16,6 +16,8 @@
 
 // A fuzzed load cuts no power: its quick save commits without waiting on the disk to flush.
 [[maybe_unused]] static const int no_flush_to_disk = (save_flush = 0);
+// It looks at the folder as a commit leaves it: the names a commit no longer needs go before it returns.
+[[maybe_unused]] static const int no_tidying_behind = (save_tidy_behind = 0);
 #include "presentation/show.h"
 #include "base/ui.h"
 

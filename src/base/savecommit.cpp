@@ -158,6 +158,7 @@ static bool is_file(const char *path);
 
 void save_begin() {
     if (depth++ > 0) return;
+    save_tidy_wait();   // the last commit's names are gone before this one's are made
     staged_count = 0;
     after_count = 0;
     removed_files.clear();
@@ -691,6 +692,86 @@ static void remove_together(const std::vector<std::string> &paths) {
     side_by_side((int)paths.size(), [&](int i) { remove(paths[(size_t)i].c_str()); });
 }
 
+// ---- tidying behind ------------------------------------------------------------------------------
+// The names a finished commit no longer needs are removed on a thread of their own while the game
+// goes on: freeing a file that was flushed waits on the file system's journal, about a tenth of a
+// millisecond a file, and a commit leaves some ten of them. Whatever touches the save's names next (a
+// save, a load's recovery, the folder's lock) waits for the tidying first; so does the end of the
+// program. A game killed before they are gone leaves them to the next load, as a kill during the
+// commit would. A process forked from the game has no such thread: it removes them itself.
+int save_tidy_behind = 1;
+
+namespace {
+struct Tidier {
+    std::mutex lock;
+    std::condition_variable wake, idle;
+    std::vector<std::string> names;   // waiting to go, in order
+    bool busy = false, stopping = false;
+    std::thread *worker = nullptr;   // never freed in a forked process, which did not start it
+    pid_t owner = 0;
+    void run() {
+        std::unique_lock<std::mutex> held(lock);
+        for (;;) {
+            wake.wait(held, [this] { return !names.empty() || stopping; });
+            if (names.empty()) return;
+            std::vector<std::string> batch;
+            batch.swap(names);
+            busy = true;
+            held.unlock();
+            for (const std::string &name : batch) remove(name.c_str());
+            held.lock();
+            busy = false;
+            if (names.empty()) idle.notify_all();
+        }
+    }
+    void wait() {
+        std::unique_lock<std::mutex> held(lock);
+        idle.wait(held, [this] { return names.empty() && !busy; });
+    }
+    ~Tidier() {
+        if (!worker || owner != getpid()) return;
+        {
+            std::lock_guard<std::mutex> held(lock);
+            stopping = true;
+        }
+        wake.notify_all();
+        worker->join();   // what waits is removed before the thread ends
+        delete worker;
+    }
+};
+Tidier *tidier_at_hand() {
+    static Tidier tidier;
+    return tidier.owner == 0 || tidier.owner == getpid() ? &tidier : nullptr;
+}
+}  // namespace
+
+// Removes `names` in their order behind the caller, or at once where no thread can be had.
+static void tidy_behind(const std::vector<std::string> &names) {
+    Tidier *t = save_tidy_behind ? tidier_at_hand() : nullptr;
+    if (t && !t->worker) {
+        try {
+            t->worker = new std::thread([t] { t->run(); });
+            t->owner = getpid();
+        } catch (const std::exception &) {   // no thread to be had, or no memory for it
+            t = nullptr;
+        }
+    }
+    if (!t) {
+        for (const std::string &name : names) remove(name.c_str());
+        return;
+    }
+    {
+        std::lock_guard<std::mutex> held(t->lock);
+        t->names.insert(t->names.end(), names.begin(), names.end());
+    }
+    t->wake.notify_one();
+}
+
+void save_tidy_wait() {
+    Tidier *t = tidier_at_hand();
+    if (t && t->worker) t->wait();
+}
+
 static std::string folder_name() { return std::string(save_folder) + "/"; }
 
 // Writes a whole small file under a temporary name "<path>.tmp" in `tmp`, not yet flushed.
@@ -1203,18 +1284,19 @@ static bool take_back(const SaveListEntry *e, int n, const char *list, const cha
 }
 
 // A commit that stands whole: the old files go, and the list.
-static void clear_kept(const SaveListEntry *e, int n, const char *list) {
+static void clear_kept(const SaveListEntry *e, int n, const char *list, bool behind) {
     std::vector<std::string> names;
+    // Every file stands on the disk: the names may go in any order (the next load takes an old file
+    // left without its list, or a list whose files stand, for what it is). The list goes first.
+    names.push_back(list);
     char name[PATH_MAX_LEN + 8];
     for (int i = 0; i < n; i++) {
         const bool journal = e[i].kind == 'J';
         if (folder_path(name, sizeof name, e[i].name, journal ? ".undo" : ".prev") && is_file(name)) names.push_back(name);
         if (journal && folder_path(name, sizeof name, e[i].name, ".jnl") && is_file(name)) names.push_back(name);
     }
-    // Every file stands on the disk: the names go in any order (the next load takes an old file left
-    // without its list, or a list whose files stand, for what it is), all at once.
-    names.push_back(list);
-    remove_together(names);
+    if (behind) tidy_behind(names);
+    else remove_together(names);
 }
 
 // ---- the list -----------------------------------------------------------------------------------
@@ -1500,7 +1582,7 @@ bool save_commit() {
     const int failed = put_all_in_place(entries, n);
     if (failed < 0 && flush_in_place(entries, n)) {
         forget_journals();
-        clear_kept(entries, n, list);
+        clear_kept(entries, n, list, true);
         run_after_commit();
         return true;
     }
@@ -1618,7 +1700,7 @@ static SaveRecovery settle_lists() {
     const bool put = check_staged(entries, n) < 0 && put_all_in_place(entries, n) < 0;
     forget_journals();
     if (put && flush_in_place(entries, n)) {
-        clear_kept(entries, n, list);
+        clear_kept(entries, n, list, false);
         return SaveRecovery::finished;
     }
     return take_back_after(entries, n, list, rollback);
@@ -1640,6 +1722,7 @@ static bool same_folder(int fd, const char *path) {
 }
 
 bool save_lock_folder() {
+    save_tidy_wait();
     lock_error = 0;
     if (lock_fd >= 0 && strcmp(locked_folder, save_folder) == 0) return true;
     // The folder held, named another way (a relative name made whole): held on.
@@ -1669,6 +1752,7 @@ bool save_lock_folder() {
 }
 
 void save_unlock_folder() {
+    save_tidy_wait();
     if (lock_fd < 0) return;
     close(lock_fd);   // closing the only handle gives the lock back
     lock_fd = -1;
@@ -1702,6 +1786,7 @@ bool finish_interrupted_save() {
 }
 
 bool set_unfinished_save_aside(char *folder, size_t size) {
+    save_tidy_wait();
     char aside[PATH_MAX_LEN];
     bool made = false;
     for (int k = 1; k <= 9 && !made; k++) {

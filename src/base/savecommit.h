@@ -37,6 +37,14 @@ extern void (*save_note)(const char *text);
 extern int save_flush;
 extern long save_flushes;
 
+// Whether the names a finished commit no longer needs (its list, the old files and old bytes it kept,
+// the journals) are removed on a thread of their own while the game goes on: on in the game, off in
+// the test programs and fuzz targets, which look at the folder as a commit leaves it.
+// save_tidy_wait() returns once they are gone; the next save, a recovery and the folder's lock wait
+// for them themselves.
+extern int save_tidy_behind;
+void save_tidy_wait();
+
 // A save session. Sessions nest: only the outermost commit puts the files in place.
 void save_begin();
 // Puts every staged file in place; false, with every file as the last good save left it, when a file

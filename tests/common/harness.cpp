@@ -17,6 +17,8 @@
 
 // A test cuts no power: its saves commit as the game's do, without waiting on the disk to flush them.
 [[maybe_unused]] static const int no_flush_to_disk = (save_flush = 0);
+// It looks at the folder as a commit leaves it: the names a commit no longer needs go before it returns.
+[[maybe_unused]] static const int no_tidying_behind = (save_tidy_behind = 0);
 
 namespace oxatest {
 

@@ -121,6 +121,24 @@ TEST_F(LoaderTest, LocalAreaAndCharacterAreSavedTogetherOrNotAtAll) {
     EXPECT_NE(read("AINO.OXS"), before.at("AINO.OXS"));
     EXPECT_EQ(read("AINO.BAK"), before.at("AINO.OXS")) << "the backup holds the last good save";
     EXPECT_FALSE(dir->exists("AINO/ZOOMMAPS.DAT.jnl"));
+
+    // As in the game, the names a commit leaves go behind it while the game goes on: a save made at
+    // once after it finds them gone (its own old files and old bytes are kept under the same names),
+    // and once the tidying is done the folder holds no name of a save.
+    save_flush = save_tidy_behind = 1;
+    for (int k = 0; k < 3; k++) {
+        Plr.daynumber++;
+        EXPECT_EQ(Save(SAVE_EXPLICIT), 1) << "save " << k << ": " << loader_last_note();
+    }
+    save_tidy_wait();
+    save_flush = save_tidy_behind = 0;
+    for (const auto &f : snapshot(dir->path() + "/AINO")) {
+        const std::string &name = f.first;
+        EXPECT_TRUE(name != "SAVE.COMMIT" && name.find(".jnl") == std::string::npos &&
+                    name.find(".undo") == std::string::npos && name.find(".prev") == std::string::npos &&
+                    name.find(".new") == std::string::npos)
+            << name;
+    }
 }
 
 // A kill at any step of the commit: the next load has one whole save, the last good one or the new
