@@ -72,6 +72,7 @@ static int display_ended(const char *last_save_kept, const char *saved) {
     ui_use_null_screen();
     int status = 0;
     if (character_to_save()) status = still && Save(0) ? 0 : 1;
+    save_tidy_wait();   // the process ends without its exit handlers: the save's names go first
     say(status ? last_save_kept : saved);
     _exit(status);
 }
