@@ -4,6 +4,7 @@
 
 #include <dirent.h>
 #include <sys/file.h>
+#include <sys/mman.h>
 #include <climits>
 #include <sys/uio.h>
 #include <fcntl.h>
@@ -695,38 +696,48 @@ static void remove_together(const std::vector<std::string> &paths) {
 // ---- tidying behind ------------------------------------------------------------------------------
 // The names a finished commit no longer needs are removed on a thread of their own while the game
 // goes on: freeing a file that was flushed waits on the file system's journal, about a tenth of a
-// millisecond a file, and a commit leaves some ten of them. Whatever touches the save's names next (a
+// millisecond a file, and a commit leaves some ten of them. So are the mappings of files replaced since
+// they were mapped, whose unmapping frees the old file. Whatever touches the save's names next (a
 // save, a load's recovery, the folder's lock) waits for the tidying first; so does the end of the
 // program. A game killed before they are gone leaves them to the next load, as a kill during the
-// commit would. A process forked from the game has no such thread: it removes them itself.
+// commit would. A process forked from the game has no such thread: it tidies itself.
 int save_tidy_behind = 1;
 
 namespace {
+struct Tidied {
+    std::string name;   // a name to remove, or
+    void *map;          // a mapping to unmap
+    size_t length;
+};
+void tidy_now(const Tidied &job) {
+    if (job.map) munmap(job.map, job.length);
+    else remove(job.name.c_str());
+}
 struct Tidier {
     std::mutex lock;
     std::condition_variable wake, idle;
-    std::vector<std::string> names;   // waiting to go, in order
+    std::vector<Tidied> jobs;   // waiting, in order
     bool busy = false, stopping = false;
     std::thread *worker = nullptr;   // never freed in a forked process, which did not start it
     pid_t owner = 0;
     void run() {
         std::unique_lock<std::mutex> held(lock);
         for (;;) {
-            wake.wait(held, [this] { return !names.empty() || stopping; });
-            if (names.empty()) return;
-            std::vector<std::string> batch;
-            batch.swap(names);
+            wake.wait(held, [this] { return !jobs.empty() || stopping; });
+            if (jobs.empty()) return;
+            std::vector<Tidied> batch;
+            batch.swap(jobs);
             busy = true;
             held.unlock();
-            for (const std::string &name : batch) remove(name.c_str());
+            for (const Tidied &job : batch) tidy_now(job);
             held.lock();
             busy = false;
-            if (names.empty()) idle.notify_all();
+            if (jobs.empty()) idle.notify_all();
         }
     }
     void wait() {
         std::unique_lock<std::mutex> held(lock);
-        idle.wait(held, [this] { return names.empty() && !busy; });
+        idle.wait(held, [this] { return jobs.empty() && !busy; });
     }
     ~Tidier() {
         if (!worker || owner != getpid()) return;
@@ -735,7 +746,7 @@ struct Tidier {
             stopping = true;
         }
         wake.notify_all();
-        worker->join();   // what waits is removed before the thread ends
+        worker->join();   // what waits is done before the thread ends
         delete worker;
     }
 };
@@ -745,8 +756,9 @@ Tidier *tidier_at_hand() {
 }
 }  // namespace
 
-// Removes `names` in their order behind the caller, or at once where no thread can be had.
-static void tidy_behind(const std::vector<std::string> &names) {
+// The tidier's thread, started the first time it is asked for; null while tidying behind is off, in a
+// forked process, or where no thread can be had.
+static Tidier *tidier_running() {
     Tidier *t = save_tidy_behind ? tidier_at_hand() : nullptr;
     if (t && !t->worker) {
         try {
@@ -756,15 +768,32 @@ static void tidy_behind(const std::vector<std::string> &names) {
             t = nullptr;
         }
     }
-    if (!t) {
-        for (const std::string &name : names) remove(name.c_str());
+    return t;
+}
+
+// Does `jobs` in their order behind the caller, or at once where that can't be.
+static void tidy_behind(std::vector<Tidied> &jobs) {
+    if (Tidier *t = tidier_running()) {
+        try {
+            std::lock_guard<std::mutex> held(t->lock);
+            t->jobs.insert(t->jobs.end(), jobs.begin(), jobs.end());
+            t->wake.notify_one();
+            return;
+        } catch (const std::bad_alloc &) {
+        }
+    }
+    for (const Tidied &job : jobs) tidy_now(job);
+}
+
+void save_unmap_behind(void *map, size_t length) {
+    std::vector<Tidied> one;
+    try {
+        one.push_back({std::string(), map, length});
+    } catch (const std::bad_alloc &) {
+        munmap(map, length);
         return;
     }
-    {
-        std::lock_guard<std::mutex> held(t->lock);
-        t->names.insert(t->names.end(), names.begin(), names.end());
-    }
-    t->wake.notify_one();
+    tidy_behind(one);
 }
 
 void save_tidy_wait() {
@@ -1295,8 +1324,18 @@ static void clear_kept(const SaveListEntry *e, int n, const char *list, bool beh
         if (folder_path(name, sizeof name, e[i].name, journal ? ".undo" : ".prev") && is_file(name)) names.push_back(name);
         if (journal && folder_path(name, sizeof name, e[i].name, ".jnl") && is_file(name)) names.push_back(name);
     }
-    if (behind) tidy_behind(names);
-    else remove_together(names);
+    if (!behind) {
+        remove_together(names);
+        return;
+    }
+    std::vector<Tidied> jobs;
+    try {
+        for (const std::string &name : names) jobs.push_back({name, nullptr, 0});
+    } catch (const std::bad_alloc &) {
+        remove_together(names);
+        return;
+    }
+    tidy_behind(jobs);
 }
 
 // ---- the list -----------------------------------------------------------------------------------

@@ -44,6 +44,9 @@ extern long save_flushes;
 // for them themselves.
 extern int save_tidy_behind;
 void save_tidy_wait();
+// Unmaps a mapping its caller reads no more: behind the caller while tidying behind is on (the last
+// mapping of a file replaced since frees the old file, which waits as a removal does), else at once.
+void save_unmap_behind(void *map, size_t length);
 
 // A save session. Sessions nest: only the outermost commit puts the files in place.
 void save_begin();

@@ -79,7 +79,8 @@ static const unsigned char *mapped_file(const char *path, size_t size) {
     }
     void *map = mmap(nullptr, size, PROT_READ, MAP_SHARED | MAP_POPULATE, fd, 0);   // one call maps every page
     close(fd);
-    if (slot->bytes) munmap(const_cast<unsigned char *>(slot->bytes), slot->size);
+    // The old mapping may be all that holds a file replaced since: freeing it waits on the file system.
+    if (slot->bytes) save_unmap_behind(const_cast<unsigned char *>(slot->bytes), slot->size);
     slot->bytes = nullptr;
     if (map == MAP_FAILED) return nullptr;
     copy_bounded(slot->path, sizeof slot->path, path);
