@@ -17,7 +17,8 @@
 // disk before the list names it, the list with the folder before any file goes in place, and the files
 // put in place with the folder before the commit is done: three waits on the disk at most, whatever the
 // count of files. The files of one step are flushed with the file system that holds the folder, in one
-// wait (where that can't be done, each file by itself on a thread of its own, all together).
+// wait (where that can't be done, each file by itself on a thread of its own, all together). Once the
+// commit is done, the list and what it kept go behind it (see save_tidy_behind).
 //
 // A writer of a save asks save_target() for the name to write to (or writes through save_write_at,
 // save_write_stretches or save_write_file of base/savediff.h).
