@@ -688,11 +688,6 @@ static bool flush_together(const std::vector<std::string> &paths) {
     return true;
 }
 
-// Several files removed at once: a file system may wait for the disk as it frees a file's blocks.
-static void remove_together(const std::vector<std::string> &paths) {
-    side_by_side((int)paths.size(), [&](int i) { remove(paths[(size_t)i].c_str()); });
-}
-
 // ---- tidying behind ------------------------------------------------------------------------------
 // The names a finished commit no longer needs are removed on a thread of their own while the game
 // goes on: freeing a file that was flushed waits on the file system's journal, about a tenth of a
@@ -771,8 +766,14 @@ static Tidier *tidier_running() {
     return t;
 }
 
+// Several files removed at once, the caller waiting: a file system may wait for the disk as it frees a
+// file's blocks.
+static void tidy_together(const std::vector<Tidied> &jobs) {
+    side_by_side((int)jobs.size(), [&](int i) { tidy_now(jobs[(size_t)i]); });
+}
+
 // Does `jobs` in their order behind the caller, or at once where that can't be.
-static void tidy_behind(std::vector<Tidied> &jobs) {
+static void tidy_behind(const std::vector<Tidied> &jobs) {
     if (Tidier *t = tidier_running()) {
         try {
             std::lock_guard<std::mutex> held(t->lock);
@@ -785,16 +786,7 @@ static void tidy_behind(std::vector<Tidied> &jobs) {
     for (const Tidied &job : jobs) tidy_now(job);
 }
 
-void save_unmap_behind(void *map, size_t length) {
-    std::vector<Tidied> one;
-    try {
-        one.push_back({std::string(), map, length});
-    } catch (const std::bad_alloc &) {
-        munmap(map, length);
-        return;
-    }
-    tidy_behind(one);
-}
+void save_unmap_behind(void *map, size_t length) { tidy_behind({{std::string(), map, length}}); }
 
 void save_tidy_wait() {
     Tidier *t = tidier_at_hand();
@@ -1314,28 +1306,19 @@ static bool take_back(const SaveListEntry *e, int n, const char *list, const cha
 
 // A commit that stands whole: the old files go, and the list.
 static void clear_kept(const SaveListEntry *e, int n, const char *list, bool behind) {
-    std::vector<std::string> names;
+    std::vector<Tidied> names;
     // Every file stands on the disk: the names may go in any order (the next load takes an old file
     // left without its list, or a list whose files stand, for what it is). The list goes first.
-    names.push_back(list);
+    names.push_back({list, nullptr, 0});
     char name[PATH_MAX_LEN + 8];
     for (int i = 0; i < n; i++) {
         const bool journal = e[i].kind == 'J';
-        if (folder_path(name, sizeof name, e[i].name, journal ? ".undo" : ".prev") && is_file(name)) names.push_back(name);
-        if (journal && folder_path(name, sizeof name, e[i].name, ".jnl") && is_file(name)) names.push_back(name);
+        if (folder_path(name, sizeof name, e[i].name, journal ? ".undo" : ".prev") && is_file(name))
+            names.push_back({name, nullptr, 0});
+        if (journal && folder_path(name, sizeof name, e[i].name, ".jnl") && is_file(name)) names.push_back({name, nullptr, 0});
     }
-    if (!behind) {
-        remove_together(names);
-        return;
-    }
-    std::vector<Tidied> jobs;
-    try {
-        for (const std::string &name : names) jobs.push_back({name, nullptr, 0});
-    } catch (const std::bad_alloc &) {
-        remove_together(names);
-        return;
-    }
-    tidy_behind(jobs);
+    if (behind) tidy_behind(names);
+    else tidy_together(names);
 }
 
 // ---- the list -----------------------------------------------------------------------------------
