@@ -1,5 +1,6 @@
 // Files of the working folder: existence, folders, copying, pattern listing and whole-record I/O.
 #include "base/ownlib.h"
+#include "base/wholefile.h"
 
 #include <fcntl.h>
 #include <glob.h>
@@ -119,19 +120,9 @@ bool read_exact(const char *path, void *buf, size_t size) {
 }
 
 bool file_holds(const char *path, const void *bytes, size_t size) {
-    FILE *f = fopen(path, "rb");
-    if (!f) return false;
-    struct stat st;
-    bool same = fstat(fileno(f), &st) == 0 && (size_t)st.st_size == size;
-    static unsigned char block[64 * 1024];
-    const unsigned char *want = static_cast<const unsigned char *>(bytes);
-    for (size_t at = 0; same && at < size;) {
-        const size_t n = size - at < sizeof block ? size - at : sizeof block;
-        same = fread(block, 1, n, f) == n && memcmp(block, want + at, n) == 0;
-        at += n;
-    }
-    fclose(f);
-    return same;
+    // Compared where the system keeps the file: nothing is copied, and a difference early ends the look.
+    FileView file;
+    return view_whole(path, file, size) && file.size() == size && (size == 0 || memcmp(file.data(), bytes, size) == 0);
 }
 
 namespace {

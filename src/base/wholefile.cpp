@@ -3,6 +3,7 @@
 #include "base/wholefile.h"
 
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -44,3 +45,38 @@ template <class Buffer> static bool read_into(const char *path, Buffer &out, siz
 bool read_whole(const char *path, std::vector<uint8_t> &out, size_t max) { return read_into(path, out, max); }
 bool read_whole(const char *path, std::string &out, size_t max) { return read_into(path, out, max); }
 bool read_whole(const char *path, FileBytes &out, size_t max) { return read_into(path, out, max); }
+
+void FileView::clear() {
+    if (mapped_) munmap(const_cast<uint8_t *>(bytes_), size_);
+    mapped_ = false;
+    read_.clear();
+    bytes_ = nullptr;
+    size_ = 0;
+}
+
+bool view_whole(const char *path, FileView &out, size_t max) {
+    out.clear();
+    const int fd = path ? open(path, O_RDONLY | O_CLOEXEC) : -1;
+    if (fd < 0) return false;
+    struct stat st;
+    const bool plain = fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+    if (plain && (size_t)st.st_size > max) {
+        close(fd);
+        return false;
+    }
+    if (plain && st.st_size > 0) {
+        void *map = mmap(nullptr, (size_t)st.st_size, PROT_READ, MAP_PRIVATE, fd, 0);
+        if (map != MAP_FAILED) {
+            close(fd);
+            out.bytes_ = static_cast<const uint8_t *>(map);
+            out.size_ = (size_t)st.st_size;
+            out.mapped_ = true;
+            return true;
+        }
+    }
+    close(fd);
+    if (!read_into(path, out.read_, max)) return false;
+    out.bytes_ = out.read_.data();
+    out.size_ = out.read_.size();
+    return true;
+}

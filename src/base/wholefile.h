@@ -30,3 +30,30 @@ bool read_whole(const char *path, std::vector<uint8_t> &out, size_t max);
 constexpr size_t SAVE_FILE_CHECK_MAX = (size_t)256 << 20;
 bool read_whole(const char *path, std::string &out, size_t max);
 bool read_whole(const char *path, FileBytes &out, size_t max);
+
+// A file's bytes seen read-only where the system keeps them, nothing copied: for a look over a large file
+// that only reads it. A file that can't be mapped (not a plain file) is read into memory instead. The
+// file must not be cut short by another program while it is viewed.
+class FileView {
+public:
+    FileView() = default;
+    FileView(const FileView &) = delete;
+    FileView &operator=(const FileView &) = delete;
+    ~FileView() { clear(); }
+    const uint8_t *data() const { return bytes_; }
+    size_t size() const { return size_; }
+    bool empty() const { return size_ == 0; }
+    uint8_t operator[](size_t i) const { return bytes_[i]; }
+    const uint8_t *begin() const { return bytes_; }
+    const uint8_t *end() const { return bytes_ + size_; }
+    void clear();
+
+private:
+    friend bool view_whole(const char *path, FileView &out, size_t max);
+    const uint8_t *bytes_ = nullptr;
+    size_t size_ = 0;
+    bool mapped_ = false;
+    FileBytes read_;
+};
+// As read_whole: false, with `out` empty, when the file is missing, can't be read or holds more than `max`.
+bool view_whole(const char *path, FileView &out, size_t max);

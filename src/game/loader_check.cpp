@@ -40,7 +40,8 @@
 
 namespace {
 
-using Bytes = FileBytes;
+// The look only reads: a file is seen where the system keeps it, not copied.
+using Bytes = FileView;
 
 long size_of(const char *path) {
     struct stat st;
@@ -48,11 +49,11 @@ long size_of(const char *path) {
 }
 
 // The whole file; false when it is missing, can't be read or is larger than any save file.
-bool slurp(const char *path, Bytes &out) { return read_whole(path, out, SAVE_FILE_CHECK_MAX); }
+bool slurp(const char *path, Bytes &out) { return view_whole(path, out, SAVE_FILE_CHECK_MAX); }
+bool slurp(const char *path, FileBytes &out) { return read_whole(path, out, SAVE_FILE_CHECK_MAX); }
 
-// The buffers the look reads the big files into are kept from one load to the next, so that a load
-// reads its megabytes into memory already in use instead of fresh pages: the world, the creature file
-// (looked at twice), and one for each other file in turn.
+// The world, the creature file (looked at twice) and each other file in turn, as the look sees them;
+// let go once it is done.
 Bytes kept_world, kept_creatures, kept_file;
 
 bool terminated(const char *text, size_t size) { return memchr(text, 0, size) != nullptr; }
@@ -489,7 +490,17 @@ bool character_folder_writable() {
 
 // ---- the look ---------------------------------------------------------------------------------
 
+static bool look_over_folder();
+
 bool check_character_folder() {
+    const bool ok = look_over_folder();
+    kept_world.clear();
+    kept_creatures.clear();
+    kept_file.clear();
+    return ok;
+}
+
+static bool look_over_folder() {
     found = Findings{};
     char file[300], path[1200];
     // A folder that was never loaded has no copy of its world yet: character creation writes the
@@ -710,7 +721,7 @@ void rebuild_damaged_files() {
                                       : "!kulttuuri.dat was damaged; the culture map is taken from kulttuuri.bak.");
     }
     if (!found.unplaced.empty()) {
-        Bytes b;
+        FileBytes b;   // its records are freed in memory and the file written anew
         char_ext_path(path, sizeof path, "CRS");
         if (slurp(path, b)) {
             for (size_t k : found.unplaced) memset(b.data() + k * sizeof(CreatureStruct), 0, sizeof(CreatureStruct));

@@ -72,6 +72,46 @@ void world_layer_matches_file(int memory) {
     (memory ? unsaved_memory : unsaved_world).clear();
 }
 
+// The world files as the load read them: the rows' count of touches then, and the file's identity.
+namespace {
+struct ReadStamp {
+    bool held = false;
+    unsigned long touches = 0;
+    dev_t dev = 0;
+    ino_t ino = 0;
+    off_t size = 0;
+    timespec mtime = {}, ctime = {};
+};
+ReadStamp read_stamps[2];
+
+bool same_time(const timespec &a, const timespec &b) { return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec; }
+}  // namespace
+
+void world_file_read(int memory, const char *path) {
+    ReadStamp &r = read_stamps[memory ? 1 : 0];
+    struct stat st;
+    r.held = rows_known() && stat(path, &st) == 0;
+    if (!r.held) return;
+    r.touches = (memory ? unsaved_memory : unsaved_world).touches;
+    r.dev = st.st_dev;
+    r.ino = st.st_ino;
+    r.size = st.st_size;
+    r.mtime = st.st_mtim;
+    r.ctime = st.st_ctim;
+}
+
+bool world_file_still_read(int memory, const char *path) {
+    ReadStamp &r = read_stamps[memory ? 1 : 0];
+    if (!r.held) return false;
+    r.held = false;
+    struct stat st;
+    return rows_known() && r.touches == (memory ? unsaved_memory : unsaved_world).touches && stat(path, &st) == 0 &&
+           st.st_dev == r.dev && st.st_ino == r.ino && st.st_size == r.size && same_time(st.st_mtim, r.mtime) &&
+           same_time(st.st_ctim, r.ctime);
+}
+
+void world_files_forget_reads() { read_stamps[0].held = read_stamps[1].held = false; }
+
 int back_up_world_file() {
     char world[1100], backup[1100];
     snprintf(world, sizeof world, "%s/WORLD.DAT", CharacterPath);
@@ -160,9 +200,9 @@ int set_bigmapchar(int x, int y, int c) {
 }
 
 void fordmaker() {
-    world_layers_unsaved();
     for (int y = 0; y < WORLD_H; y++)
-        if (memchr(&maailma_alltime[mapidx(0, y)], CH_FORD, WORLD_W)) return;
+        if (memchr(&maailma_alltime[mapidx(0, y)], CH_FORD, WORLD_W)) return;   // a world with fords has them all
+    world_layers_unsaved();
     const int on_world = bigmap();
     for (int y = 0; y < WORLD_H; y++)
         for (int x = 0; x < WORLD_W; x++) {
@@ -241,6 +281,7 @@ int save_playermap(const char *name) {
         return 0;
     }
     // The world and its memory are written, and their remembered copies brought up to them, in one reading.
+    world_files_forget_reads();
     int ok = write_whole_mirrored("WORLD.DAT", maailma, maailma_alltime, unsaved_world);
     ok = write_whole_mirrored("WORLD.PLM", maailma_memorymap, maailma_alltime_memorymap, unsaved_memory) && ok;
     if (ok) {

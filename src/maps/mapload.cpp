@@ -47,7 +47,7 @@ static long size_of(const char *path) {
 
 // The world layer: "WORLD.DAT", or "world.dat" as older folders name it. Nothing but a whole image
 // is taken: a short file would leave the rest of the world from the character played before.
-static void read_world_layer() {
+static bool read_world_layer() {
     char path[1100], lower[1100];
     char_file(path, sizeof path, "WORLD.DAT");
     char_file(lower, sizeof lower, "world.dat");
@@ -67,7 +67,9 @@ static void read_world_layer() {
     }
     memcpy(maailma_alltime, maailma, MAP_BYTES);
     world_layer_touched(0, MAP_ROWS - 1);
-    if (use == path && size_of(path) == (long)MAP_BYTES) world_layer_matches_file(0);
+    if (use != path || size_of(path) != (long)MAP_BYTES) return false;
+    world_layer_matches_file(0);
+    return true;
 }
 
 // The world's pool: the whole records of "DATA.DAT"; a cut record at the end and everything after it
@@ -109,14 +111,31 @@ static bool read_world_memory(uint8_t *layer) {
     return size_of(path) == (long)MAP_BYTES;
 }
 
+// The world layer as the load read it a moment ago, when nothing has changed it or its file since: it is
+// taken as it stands, and told as read.
+static bool world_layer_as_read() {
+    char path[1100];
+    char_file(path, sizeof path, "WORLD.DAT");
+    if (!world_file_still_read(0, path)) return false;
+    use_map_layer(0);
+    world_layer_touched(0, MAP_ROWS - 1);
+    world_layer_matches_file(0);
+    return true;
+}
+
 static void read_world_and_pool() {
-    read_world_layer();
+    if (!world_layer_as_read()) read_world_layer();
     read_world_pool();
 }
 
 void GetIso() {
-    read_world_and_pool();
-    read_world_memory(maailma_alltime_memorymap);
+    world_files_forget_reads();   // the load reads both files anew
+    char path[1100];
+    char_file(path, sizeof path, "WORLD.DAT");
+    if (read_world_layer()) world_file_read(0, path);
+    read_world_pool();
+    char_file(path, sizeof path, "WORLD.PLM");
+    if (read_world_memory(maailma_alltime_memorymap)) world_file_read(1, path);
 }
 
 // The layers the view writes as it shows the map.
@@ -140,9 +159,14 @@ void Read_MemoryMap(const char *name) {
         clear_playermap();
         return;
     }
-    // The player's memory of the world is the remembered one, copied over the whole layer.
+    // The player's memory of the world is the remembered one, copied over the whole layer: as the load read
+    // it a moment ago, when nothing has changed it or its file since.
     clear_view_layers();
-    const bool whole = read_world_memory(maailma_alltime_memorymap);
+    char path[1100];
+    char_file(path, sizeof path, "WORLD.PLM");
+    const bool as_read = world_file_still_read(1, path);
+    if (as_read) world_memory_touched(0, MAP_ROWS - 1);
+    const bool whole = as_read || read_world_memory(maailma_alltime_memorymap);
     memcpy(maailma_memorymap, maailma_alltime_memorymap, MAP_BYTES);
     view_layers_touched_all();
     if (whole) world_layer_matches_file(1);
@@ -267,6 +291,7 @@ void GetMap(const char *name) {
         place_player_on_area();
     }
     Read_MemoryMap(name);
+    world_files_forget_reads();   // later maps read their files
 }
 
 // ---- saving -------------------------------------------------------------------------------------

@@ -125,6 +125,13 @@ void world_layers_unsaved();
 // The world layer (memory 0) or the world memory (memory 1) was read whole from its file in the current
 // character folder, and its remembered copy holds the same bytes.
 void world_layer_matches_file(int memory);
+// The load's first read of the world layer (memory 0) or of the world memory (memory 1) took the whole
+// file at `path`, and the layer (or the memory's remembered copy) holds it. world_file_still_read tells,
+// once, whether neither the file nor a row of it has changed since: the world map's entry in the same
+// load then takes it as it stands instead of reading it again. Any later ask says no until the next read.
+void world_file_read(int memory, const char *path);
+bool world_file_still_read(int memory, const char *path);
+void world_files_forget_reads();
 // "WORLD.BAK" made to hold the bytes of "WORLD.DAT" of the current character folder. When the world's
 // remembered copy is known to hold the file's bytes, a backup that holds them already is left as it is
 // and any other is written from the copy; else the file is copied. 1 when the backup holds them.

@@ -78,6 +78,32 @@ TEST_F(MapLoadTest, WorldFilesAreReadWhole) {
     EXPECT_EQ(memcmp(maailma_alltime_memorymap, spaces.data(), MAP_BYTES), 0);
 }
 
+// The world map entered in the load takes the world files as the load read them only while they stand so.
+TEST_F(MapLoadTest, TheLoadsWorldMapSeesFilesChangedSinceTheLoadReadThem) {
+    struct Row {
+        const char *what;
+        bool world, memory;   // the file written anew between the load's read and the entry
+    };
+    const Row rows[] = {{"nothing", false, false}, {"the world", true, false}, {"the memory", false, true}, {"both", true, true}};
+    for (const Row &r : rows) {
+        write_world(15);
+        std::vector<uint8_t> memory(MAP_BYTES, ' ');
+        memory[mapidx(10, 20)] = CH_SEA;
+        write("WORLD.PLM", memory.data(), memory.size());
+        GetIso();
+        if (r.world) write_world(16);
+        if (r.memory) {
+            memory[mapidx(11, 20)] = 15;
+            write("WORLD.PLM", memory.data(), memory.size());
+        }
+        GetMap("BIGMAP");
+        EXPECT_EQ(get_mapchar(11, 20), r.world ? 16 : 15) << r.what;
+        EXPECT_EQ(maailma_alltime[mapidx(11, 20)], r.world ? 16 : 15) << r.what;
+        EXPECT_EQ(maailma_memorymap[mapidx(11, 20)], r.memory ? 15 : ' ') << r.what;
+        EXPECT_EQ(memcmp(maailma_alltime_memorymap, memory.data(), MAP_BYTES), 0) << r.what;
+    }
+}
+
 TEST_F(MapLoadTest, MissingWorldPoolClearsTheOneInMemoryAndIsCreated) {
     write_world(15);
     for (DataStruct &d : IsoData) d = record(DT_ITEM, 1, 1, 50001);   // a character played before
