@@ -268,33 +268,50 @@ long long save_size_of(const char *path) {
 
 // `size` bytes at `offset` of a file as the running save leaves it, the file's own `on_disk` bytes read
 // from `fd` (opened by the caller when any lie within them); `s` holds its journal, if any.
+// Where in journal `j` the last entry starts that writes every byte of [offset, end); SIZE_MAX when none
+// does. Nothing before that entry shows in those bytes.
+static size_t last_whole_entry(const std::vector<unsigned char> &j, long long offset, long long end) {
+    size_t found = SIZE_MAX;
+    for (size_t at = 0; at + sizeof(JournalHead) <= j.size();) {
+        JournalHead head;
+        memcpy(&head, j.data() + at, sizeof head);
+        if (head.pad != JOURNAL_ZEROS && head.offset <= offset && head.offset + (long long)head.size >= end) found = at;
+        at += sizeof head + payload(head);
+    }
+    return found;
+}
+
 static bool read_as_saved(const Staged *s, int fd, long long on_disk, long long offset, unsigned char *out, size_t size) {
     const bool journal = s && s->journal;
-    // The file's own bytes: with a journal, those past the file's end come from the journal alone.
     const long long end = offset + (long long)size;
     const long long file_end = on_disk < end ? on_disk : end;
-    if (file_end > offset) {
-        if (fd < 0 || !read_at(fd, out, (size_t)(file_end - offset), offset)) return false;
-    } else if (!journal && size > 0) {
-        return false;
+    const std::vector<unsigned char> *j = journal ? &journal_mem[s - staged] : nullptr;
+    // Bytes a journal entry writes whole (a record this save wrote anew) are taken from that entry on.
+    const size_t whole = j && size > 0 ? last_whole_entry(*j, offset, end) : SIZE_MAX;
+    if (whole == SIZE_MAX) {
+        // The file's own bytes: with a journal, those past the file's end come from the journal alone.
+        if (file_end > offset) {
+            if (fd < 0 || !read_at(fd, out, (size_t)(file_end - offset), offset)) return false;
+        } else if (!journal && size > 0) {
+            return false;
+        }
+        const long long past = file_end > offset ? file_end : offset;
+        if (end > past) memset(out + (past - offset), 0, (size_t)(end - past));
     }
-    const long long past = file_end > offset ? file_end : offset;
-    if (end > past) memset(out + (past - offset), 0, (size_t)(end - past));
     if (!journal) return true;
     // The journal's entries in the order they were made: a later one overwrites an earlier one. Zeros
     // lengthen the file from its end, where no entry before them wrote: past the file's own bytes they
     // are cleared already.
-    const std::vector<unsigned char> &j = journal_mem[s - staged];
-    for (size_t at = 0; at + sizeof(JournalHead) <= j.size();) {
+    for (size_t at = whole == SIZE_MAX ? 0 : whole; at + sizeof(JournalHead) <= j->size();) {
         JournalHead head;
-        memcpy(&head, j.data() + at, sizeof head);
+        memcpy(&head, j->data() + at, sizeof head);
         at += sizeof head;
         const long long from = head.offset > offset ? head.offset : offset;
         long long to = head.offset + (long long)head.size < end ? head.offset + (long long)head.size : end;
         if (head.pad == JOURNAL_ZEROS && to > file_end) to = file_end;
         if (from < to) {
             if (head.pad == JOURNAL_ZEROS) memset(out + (from - offset), 0, (size_t)(to - from));
-            else memcpy(out + (from - offset), j.data() + at + (from - head.offset), (size_t)(to - from));
+            else memcpy(out + (from - offset), j->data() + at + (from - head.offset), (size_t)(to - from));
         }
         at += payload(head);
     }

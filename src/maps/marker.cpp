@@ -5,7 +5,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -108,10 +107,67 @@ static bool full_logged;
 // hold walks the table too: an area whose maps are all stored looks up a cell or two, for which one
 // walk costs less than making the index.
 enum { FREE_WORDS = (ZOOMEXTRA_COUNT + 63) / 64 };
+
+// Cell -> its lowest record, in open addressing: a slot belongs to the index while it carries the
+// current round, so that letting the whole index go is one step.
+namespace {
+struct CellIndex {
+    enum { SLOTS = 32768, MASK = SLOTS - 1 };   // more than three times the records a table holds
+    static_assert(SLOTS > 3 * ZOOMEXTRA_COUNT, "room to spare");
+    uint32_t key[SLOTS], round[SLOTS];
+    int32_t record[SLOTS];
+    uint32_t now = 1;
+    static unsigned home(uint32_t k) { return (k * 2654435761u) >> 17; }
+    void clear() {
+        if (++now != 0) return;
+        memset(round, 0, sizeof round);
+        now = 1;
+    }
+    int slot_of(uint32_t k) const {
+        for (unsigned s = home(k);; s = (s + 1) & MASK) {
+            if (round[s] != now) return -1;
+            if (key[s] == k) return (int)s;
+        }
+    }
+    int32_t *find(uint32_t k) {
+        const int s = slot_of(k);
+        return s < 0 ? nullptr : &record[s];
+    }
+    // The cell's record, and whether the cell was new to the index (then given `r`).
+    int32_t *emplace(uint32_t k, int r, bool &added) {
+        unsigned s = home(k);
+        for (; round[s] == now; s = (s + 1) & MASK)
+            if (key[s] == k) {
+                added = false;
+                return &record[s];
+            }
+        round[s] = now;
+        key[s] = k;
+        record[s] = r;
+        added = true;
+        return &record[s];
+    }
+    // The cell goes; the cells after it in its run move up so that every one is found from its home.
+    void erase(uint32_t k) {
+        int found = slot_of(k);
+        if (found < 0) return;
+        unsigned hole = (unsigned)found;
+        for (unsigned j = (hole + 1) & MASK; round[j] == now; j = (j + 1) & MASK) {
+            const unsigned h = home(key[j]);
+            if (((j - h) & MASK) < ((j - hole) & MASK)) continue;   // its home lies after the hole
+            key[hole] = key[j];
+            record[hole] = record[j];
+            hole = j;
+        }
+        round[hole] = 0;
+    }
+};
+}  // namespace
+
 static struct {
     int depth;
     bool built;
-    std::unordered_map<uint32_t, int> first;   // cell -> its lowest record
+    CellIndex first;   // cell -> its lowest record
     uint64_t free[FREE_WORDS];                // a bit for each record with no cell
     int handed = -1;                          // a free record handed out by the last lookup
     bool walked;                              // the hold's first lookup walked the table
@@ -154,11 +210,12 @@ static void index_forget() {
 
 static void index_build() {
     index_forget();
+    bool added;
     for (int i = 0; i < ZOOMEXTRA_COUNT; i++) {
         if (ZoomExtra[i].x == 0)
             free_set(i, true);
         else
-            held.first.emplace(record_key(ZoomExtra[i]), i);
+            held.first.emplace(record_key(ZoomExtra[i]), i, added);
     }
     held.built = true;
 }
@@ -169,8 +226,9 @@ static void index_settle() {
     held.handed = -1;
     if (h < 0 || ZoomExtra[h].x == 0) return;
     free_set(h, false);
-    auto at = held.first.emplace(record_key(ZoomExtra[h]), h);
-    if (!at.second && at.first->second > h) at.first->second = h;
+    bool added;
+    int32_t *at = held.first.emplace(record_key(ZoomExtra[h]), h, added);
+    if (!added && *at > h) *at = h;
 }
 
 void zoomextra_hold(int on) {
@@ -187,11 +245,11 @@ static bool index_lookup(int x, int y, int &answer) {
     if (!held.built) index_build();
     index_settle();
     if (x != 0 && x == (int16_t)x) {
-        const auto it = held.first.find((uint32_t)(uint16_t)x | (uint32_t)(uint16_t)y << 16);
-        if (it != held.first.end()) {
-            const ZoomExtraStruct &z = ZoomExtra[it->second];
+        const int32_t *it = held.first.find((uint32_t)(uint16_t)x | (uint32_t)(uint16_t)y << 16);
+        if (it) {
+            const ZoomExtraStruct &z = ZoomExtra[*it];
             if ((int16_t)z.x != x || z.y != (uint16_t)y) return false;
-            answer = it->second;
+            answer = *it;
             return true;
         }
     }
