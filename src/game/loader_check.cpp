@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstddef>
 #include <cmath>
 #include <cstdio>
 #include <algorithm>
@@ -71,6 +72,16 @@ template <class T> T record_at(const Bytes &b, size_t i) {
     memcpy(&r, b.data() + i * sizeof(T), sizeof r);
     return r;
 }
+
+// A field of record i read where it lies, only its own bytes copied; and whether a text field of it ends
+// within its room. The look over a file of thousands of records reads only what it asks.
+template <class F> F field_at(const Bytes &b, size_t at) {
+    F f;
+    memcpy(&f, b.data() + at, sizeof f);
+    return f;
+}
+#define FIELD_OF(b, i, T, m) field_at<decltype(T::m)>((b), (i) * sizeof(T) + offsetof(T, m))
+#define TEXT_ENDS(b, i, T, m) terminated(reinterpret_cast<const char *>((b).data() + (i) * sizeof(T) + offsetof(T, m)), sizeof(T::m))
 
 // What the look found, for the rebuilds that follow it.
 struct Findings {
@@ -141,10 +152,10 @@ bool check_objects(const char *file) {
     const size_t records = b.size() / sizeof(ItemStruct);
     size_t used = 0, unsound = 0;
     for (size_t i = 0; i < records; i++) {
-        const ItemStruct it = record_at<ItemStruct>(b, i);
-        if (all_zero(b.data() + i * sizeof it, sizeof it)) continue;
+        if (all_zero(b.data() + i * sizeof(ItemStruct), sizeof(ItemStruct))) continue;
         used++;
-        unsound += it.type > IT_CARCASS || !terminated(it.name) || !terminated(it.skill);
+        unsound += FIELD_OF(b, i, ItemStruct, type) > IT_CARCASS || !TEXT_ENDS(b, i, ItemStruct, name) ||
+                   !TEXT_ENDS(b, i, ItemStruct, skill);
     }
     if (mostly_noise(unsound, used)) return refuse(file, "its records are no objects");
     // The things she carries are in the file: a file cut short before one of them is refused (a short
@@ -154,8 +165,8 @@ bool check_objects(const char *file) {
         if (n < OBJ_PLAYER_FIRST || n > OBJ_PLAYER_LAST) continue;
         const size_t i = (size_t)(n - OBJ_PLAYER_FIRST);
         if (i >= records) return refuse(file, "it is cut short before the things she carries");
-        const ItemStruct it = record_at<ItemStruct>(b, i);
-        if (it.type == 0 && it.name[0] == 0) return refuse(file, "the things she carries are missing from it");
+        if (FIELD_OF(b, i, ItemStruct, type) == 0 && b[i * sizeof(ItemStruct) + offsetof(ItemStruct, name)] == 0)
+            return refuse(file, "the things she carries are missing from it");
     }
     return true;
 }
@@ -188,10 +199,9 @@ bool check_creatures(const char *file, const std::vector<uint32_t> &named, size_
     const size_t records = b.size() / sizeof(CreatureStruct);
     size_t used = 0, unsound = 0;
     for (size_t i = 0; i < records; i++) {
-        const CreatureStruct c = record_at<CreatureStruct>(b, i);
-        if (all_zero(b.data() + i * sizeof c, sizeof c)) continue;
+        if (all_zero(b.data() + i * sizeof(CreatureStruct), sizeof(CreatureStruct))) continue;
         used++;
-        unsound += !terminated(c.species) || !terminated(c.pname);
+        unsound += !TEXT_ENDS(b, i, CreatureStruct, species) || !TEXT_ENDS(b, i, CreatureStruct, pname);
     }
     if (mostly_noise(unsound, used)) return refuse(file, "its records are no creatures");
     // The creatures the maps hold are in the file (a stray record of a creature gone is the map
@@ -202,7 +212,7 @@ bool check_creatures(const char *file, const std::vector<uint32_t> &named, size_
     size_t missing = 0, stray[2] = {0, 0};
     for (size_t i = 0; i < named.size(); i++) {
         const uint32_t k = named[i];
-        if (k < records && record_at<CreatureStruct>(b, k).kind != CK_NONE) continue;
+        if (k < records && FIELD_OF(b, k, CreatureStruct, kind) != CK_NONE) continue;
         missing++;
         if (used > 0 && !(cut && k >= records)) stray[i < from_pool ? 0 : 1]++;
     }
@@ -233,10 +243,9 @@ bool templates_whole(const Bytes &b, bool built) {
     if (built && b.empty()) return false;
     size_t n = b.size() / sizeof(CreatureStruct), unsound = 0;
     if (n > (size_t)CONSTANTCRE_COUNT) n = CONSTANTCRE_COUNT;
-    for (size_t i = 0; i < n; i++) {
-        const CreatureStruct c = record_at<CreatureStruct>(b, i);
-        unsound += !terminated(c.species) || !terminated(c.pname) || all_zero(b.data() + i * sizeof c, sizeof c);
-    }
+    for (size_t i = 0; i < n; i++)
+        unsound += !TEXT_ENDS(b, i, CreatureStruct, species) || !TEXT_ENDS(b, i, CreatureStruct, pname) ||
+                   all_zero(b.data() + i * sizeof(CreatureStruct), sizeof(CreatureStruct));
     return !mostly_noise(unsound, n);
 }
 
@@ -336,7 +345,8 @@ bool names_whole(const Bytes &b) {
 
 // ---- the map-info records and the area markers ------------------------------------------------
 
-bool marker_sound(const ZoomExtraStruct &z) { return z.x != 0 && z.x < WORLD_W && z.y < WORLD_H; }
+bool marker_sound_at(unsigned x, unsigned y) { return x != 0 && x < WORLD_W && y < WORLD_H; }
+bool marker_sound(const ZoomExtraStruct &z) { return marker_sound_at(z.x, z.y); }
 
 // The map-info records: in the world, and one for (nearly) every stored local map.
 bool markers_whole(const Bytes &b) {
@@ -345,14 +355,14 @@ bool markers_whole(const Bytes &b) {
     std::vector<size_t> seen;
     size_t used = 0, unsound = 0;
     for (size_t i = 0; i < (size_t)ZOOMEXTRA_COUNT; i++) {
-        const ZoomExtraStruct z = record_at<ZoomExtraStruct>(b, i);
-        if (z.x == 0) continue;
+        const auto x = FIELD_OF(b, i, ZoomExtraStruct, x), y = FIELD_OF(b, i, ZoomExtraStruct, y);
+        if (x == 0) continue;
         used++;
-        if (!marker_sound(z)) {
+        if (!marker_sound_at(x, y)) {
             unsound++;
             continue;
         }
-        seen.push_back((size_t)z.y * WORLD_W + z.x);
+        seen.push_back((size_t)y * WORLD_W + x);
     }
     if (mostly_noise(unsound, used)) return false;
     std::sort(seen.begin(), seen.end());
@@ -366,11 +376,12 @@ bool area_markers_whole(const Bytes &b) {
     if (b.size() != (size_t)EXTRAMARKER_FILE_BYTES) return false;
     size_t used = 0, unsound = 0;
     for (size_t i = 0; i < (size_t)EXTRAMARKER_COUNT; i++) {
-        const ExtraMarkerStruct e = record_at<ExtraMarkerStruct>(b, i);
-        if (all_zero(b.data() + i * sizeof e, sizeof e)) continue;
+        const uint8_t *e = b.data() + i * sizeof(ExtraMarkerStruct);
+        if (all_zero(e, sizeof(ExtraMarkerStruct))) continue;
         used++;
-        unsound += e.kind == 0 || e.kind > MARKER_ABUNDANCE ||
-                   !all_zero(reinterpret_cast<const uint8_t *>(e.unused), sizeof e.unused);
+        const auto kind = FIELD_OF(b, i, ExtraMarkerStruct, kind);
+        unsound += kind == 0 || kind > MARKER_ABUNDANCE ||
+                   !all_zero(e + offsetof(ExtraMarkerStruct, unused), sizeof(ExtraMarkerStruct::unused));
     }
     return !mostly_noise(unsound, used);
 }
@@ -432,7 +443,7 @@ void find_unplaced_settlers(const Bytes &world, const Bytes &b, const std::vecto
         return false;
     };
     for (size_t k = 0; k < records; k++) {
-        if (named[k]) continue;
+        if (named[k] || FIELD_OF(b, k, CreatureStruct, kind) != CK_HUMAN) continue;
         const CreatureStruct c = record_at<CreatureStruct>(b, k);
         if (c.kind != CK_HUMAN || c.mode == CM_CARCASS || c.saved_wx != 0 || c.saved_wy != 0 || c.quest != 0) continue;
         if (c.partyflags & 256) continue;
