@@ -266,8 +266,6 @@ long long save_size_of(const char *path) {
     return file_length(save_source(path, buf, sizeof buf));
 }
 
-// `size` bytes at `offset` of a file as the running save leaves it, the file's own `on_disk` bytes read
-// from `fd` (opened by the caller when any lie within them); `s` holds its journal, if any.
 // Where in journal `j` the last entry starts that writes every byte of [offset, end); SIZE_MAX when none
 // does. Nothing before that entry shows in those bytes.
 static size_t last_whole_entry(const std::vector<unsigned char> &j, long long offset, long long end) {
@@ -281,6 +279,8 @@ static size_t last_whole_entry(const std::vector<unsigned char> &j, long long of
     return found;
 }
 
+// `size` bytes at `offset` of a file as the running save leaves it, the file's own `on_disk` bytes read
+// from `fd` (opened by the caller when any lie within them); `s` holds its journal, if any.
 static bool read_as_saved(const Staged *s, int fd, long long on_disk, long long offset, unsigned char *out, size_t size) {
     const bool journal = s && s->journal;
     const long long end = offset + (long long)size;

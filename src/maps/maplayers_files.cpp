@@ -72,45 +72,30 @@ void world_layer_matches_file(int memory) {
     (memory ? unsaved_memory : unsaved_world).clear();
 }
 
-// The world files as the load read them: the rows' count of touches then, and the file's identity.
+// The world files as the load read them: the rows' count of touches then, and the file as it stood.
 namespace {
 struct ReadStamp {
-    bool held = false;
     unsigned long touches = 0;
-    dev_t dev = 0;
-    ino_t ino = 0;
-    off_t size = 0;
-    timespec mtime = {}, ctime = {};
+    FileStamp file = {};
 };
 ReadStamp read_stamps[2];
-
-bool same_time(const timespec &a, const timespec &b) { return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec; }
 }  // namespace
 
 void world_file_read(int memory, const char *path) {
     ReadStamp &r = read_stamps[memory ? 1 : 0];
-    struct stat st;
-    r.held = rows_known() && stat(path, &st) == 0;
-    if (!r.held) return;
     r.touches = (memory ? unsaved_memory : unsaved_world).touches;
-    r.dev = st.st_dev;
-    r.ino = st.st_ino;
-    r.size = st.st_size;
-    r.mtime = st.st_mtim;
-    r.ctime = st.st_ctim;
+    if (!rows_known() || !file_stamp_take(r.file, path, MAP_BYTES)) r.file.valid = false;
 }
 
 bool world_file_still_read(int memory, const char *path) {
     ReadStamp &r = read_stamps[memory ? 1 : 0];
-    if (!r.held) return false;
-    r.held = false;
-    struct stat st;
-    return rows_known() && r.touches == (memory ? unsaved_memory : unsaved_world).touches && stat(path, &st) == 0 &&
-           st.st_dev == r.dev && st.st_ino == r.ino && st.st_size == r.size && same_time(st.st_mtim, r.mtime) &&
-           same_time(st.st_ctim, r.ctime);
+    const bool held = r.file.valid;
+    r.file.valid = false;
+    return held && rows_known() && r.touches == (memory ? unsaved_memory : unsaved_world).touches &&
+           file_stamp_holds(r.file, path);
 }
 
-void world_files_forget_reads() { read_stamps[0].held = read_stamps[1].held = false; }
+void world_files_forget_reads() { read_stamps[0].file.valid = read_stamps[1].file.valid = false; }
 
 int back_up_world_file() {
     char world[1100], backup[1100];
