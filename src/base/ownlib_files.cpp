@@ -120,9 +120,7 @@ bool read_exact(const char *path, void *buf, size_t size) {
 }
 
 bool file_holds(const char *path, const void *bytes, size_t size) {
-    // Compared where the system keeps the file: nothing is copied, and a difference early ends the look.
-    FileView file;
-    return view_whole(path, file, size) && file.size() == size && (size == 0 || memcmp(file.data(), bytes, size) == 0);
+    return file_holds_bytes(path, bytes, size);
 }
 
 namespace {

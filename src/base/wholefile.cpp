@@ -3,18 +3,17 @@
 #include "base/wholefile.h"
 
 #include <fcntl.h>
-#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstring>
 
-template <class Buffer> static bool read_into(const char *path, Buffer &out, size_t max) {
+// The file open at `fd` read into `out` (its room kept from the last read), to its end and no further
+// than `max`. The size the file says it has is only a hint for the room to make: one byte more, so that
+// the end of a file that kept its size is met without making room again.
+template <class Buffer> static bool read_fd_into(int fd, Buffer &out, size_t max) {
     out.clear();
-    const int fd = path ? open(path, O_RDONLY | O_CLOEXEC) : -1;
-    if (fd < 0) return false;
-    // The size the file says it has is only a hint for the room to make: one byte more, so that the end
-    // of a file that kept its size is met without making room again.
     struct stat st;
     size_t room = 16384;
     if (fstat(fd, &st) == 0 && st.st_size > 0 && (size_t)st.st_size <= max) room = (size_t)st.st_size + 1;
@@ -36,9 +35,17 @@ template <class Buffer> static bool read_into(const char *path, Buffer &out, siz
         }
         if (have == out.size()) out.resize(have + (have < max - have ? have : max + 1 - have));
     }
-    close(fd);
     if (ok) out.resize(have);
     else out.clear();
+    return ok;
+}
+
+template <class Buffer> static bool read_into(const char *path, Buffer &out, size_t max) {
+    out.clear();
+    const int fd = path ? open(path, O_RDONLY | O_CLOEXEC) : -1;
+    if (fd < 0) return false;
+    const bool ok = read_fd_into(fd, out, max);
+    close(fd);
     return ok;
 }
 
@@ -47,9 +54,7 @@ bool read_whole(const char *path, std::string &out, size_t max) { return read_in
 bool read_whole(const char *path, FileBytes &out, size_t max) { return read_into(path, out, max); }
 
 void FileView::clear() {
-    if (mapped_) munmap(const_cast<uint8_t *>(bytes_), size_);
-    mapped_ = false;
-    read_.clear();
+    read_.clear();   // the room stays for the next file
     bytes_ = nullptr;
     size_ = 0;
 }
@@ -59,24 +64,35 @@ bool view_whole(const char *path, FileView &out, size_t max) {
     const int fd = path ? open(path, O_RDONLY | O_CLOEXEC) : -1;
     if (fd < 0) return false;
     struct stat st;
-    const bool plain = fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
-    if (plain && (size_t)st.st_size > max) {
-        close(fd);
-        return false;
-    }
-    if (plain && st.st_size > 0) {
-        void *map = mmap(nullptr, (size_t)st.st_size, PROT_READ, MAP_PRIVATE, fd, 0);
-        if (map != MAP_FAILED) {
-            close(fd);
-            out.bytes_ = static_cast<const uint8_t *>(map);
-            out.size_ = (size_t)st.st_size;
-            out.mapped_ = true;
-            return true;
-        }
-    }
+    const bool too_large = fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && (size_t)st.st_size > max;
+    const bool ok = !too_large && read_fd_into(fd, out.read_, max);
     close(fd);
-    if (!read_into(path, out.read_, max)) return false;
+    if (!ok) return false;
     out.bytes_ = out.read_.data();
     out.size_ = out.read_.size();
     return true;
+}
+
+bool file_holds_bytes(const char *path, const void *bytes, size_t size) {
+    const int fd = path ? open(path, O_RDONLY | O_CLOEXEC) : -1;
+    if (fd < 0) return false;
+    struct stat st;
+    bool same = fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && (size_t)st.st_size == size;
+    // A piece at a time through one buffer that stays in the processor's cache: a difference ends the look
+    // early, and the file is read to its end to be sure it ends where the bytes do.
+    static uint8_t piece[256 * 1024];
+    const uint8_t *want = static_cast<const uint8_t *>(bytes);
+    size_t at = 0;
+    while (same) {
+        const ssize_t n = read(fd, piece, sizeof piece);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            same = n == 0 && at == size;
+            break;
+        }
+        same = (size_t)n <= size - at && memcmp(piece, want + at, (size_t)n) == 0;
+        at += (size_t)n;
+    }
+    close(fd);
+    return same;
 }

@@ -31,9 +31,9 @@ constexpr size_t SAVE_FILE_CHECK_MAX = (size_t)256 << 20;
 bool read_whole(const char *path, std::string &out, size_t max);
 bool read_whole(const char *path, FileBytes &out, size_t max);
 
-// A file's bytes seen read-only where the system keeps them, nothing copied: for a look over a large file
-// that only reads it. A file that can't be mapped (not a plain file) is read into memory instead. The
-// file must not be cut short by another program while it is viewed.
+// A file's bytes for a look that only reads them, read whole into room the view keeps from file to file
+// and from load to load: a view held where the game keeps it (a global) makes no room anew, nor does the
+// system map any page, which on a virtual machine costs more than the copy.
 class FileView {
 public:
     FileView() = default;
@@ -52,8 +52,11 @@ private:
     friend bool view_whole(const char *path, FileView &out, size_t max);
     const uint8_t *bytes_ = nullptr;
     size_t size_ = 0;
-    bool mapped_ = false;
     FileBytes read_;
 };
 // As read_whole: false, with `out` empty, when the file is missing, can't be read or holds more than `max`.
 bool view_whole(const char *path, FileView &out, size_t max);
+
+// Whether the file at `path` holds exactly the `size` bytes at `bytes`: read a piece at a time and
+// compared as it comes, nothing kept. The game's own thread only.
+bool file_holds_bytes(const char *path, const void *bytes, size_t size);

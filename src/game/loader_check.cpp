@@ -60,8 +60,19 @@ Bytes kept_world, kept_creatures, kept_file;
 bool terminated(const char *text, size_t size) { return memchr(text, 0, size) != nullptr; }
 template <size_t N> bool terminated(const char (&text)[N]) { return terminated(text, N); }
 
-// Every byte zero: the first is, and each equals the one after it.
-bool all_zero(const uint8_t *p, size_t n) { return n == 0 || (p[0] == 0 && memcmp(p, p + 1, n - 1) == 0); }
+// Every byte zero: 32 bytes at a time as words, so that a blank record of a file of thousands costs a few
+// loads and a record in use is left at its first word that holds anything.
+bool all_zero(const uint8_t *p, size_t n) {
+    size_t i = 0;
+    for (; i + 32 <= n; i += 32) {
+        uint64_t w[4];
+        memcpy(w, p + i, sizeof w);
+        if ((w[0] | w[1] | w[2] | w[3]) != 0) return false;
+    }
+    uint8_t rest = 0;
+    for (; i < n; i++) rest |= p[i];
+    return rest == 0;
+}
 
 // A file is damaged when more than a tenth of its records in use are none the game writes: a stray
 // record is the game's to cope with, a file of noise is not.

@@ -160,11 +160,12 @@ void Read_MemoryMap(const char *name) {
         return;
     }
     // The player's memory of the world is the remembered one, copied over the whole layer: as the load read
-    // it a moment ago, when nothing has changed it or its file since.
-    clear_view_layers();
+    // it a moment ago, when nothing has changed it or its file since. Asked before the view layers are
+    // cleared: clearing them counts the memory's rows touched, though the remembered world stays as read.
     char path[1100];
     char_file(path, sizeof path, "WORLD.PLM");
     const bool as_read = world_file_still_read(1, path);
+    clear_view_layers();
     if (as_read) world_memory_touched(0, MAP_ROWS - 1);
     const bool whole = as_read || read_world_memory(maailma_alltime_memorymap);
     memcpy(maailma_memorymap, maailma_alltime_memorymap, MAP_BYTES);

@@ -219,12 +219,16 @@ TEST(Files, WrittenOverFollowsItsName) {
     EXPECT_FALSE(write_over("no/such/folder/over.txt", "x", 1));
 }
 
-// A whole file up to its bound, across the reader's chunks; one byte more, or no file, is nothing.
+// A whole file up to its bound, across the reader's chunks; one byte more, or no file, is nothing. One
+// view kept across the files holds each as it is (never the tail of a longer one before it), and a
+// file holds the bytes only when it is them to its end, read across the comparer's pieces.
 TEST(Files, WholeFileWithinItsBound) {
     TempDir dir;
     struct Case { size_t size, max; bool read; } cases[] = {
-        {0, 0, true}, {10, 10, true}, {11, 10, false}, {40000, 40000, true}, {40000, 39999, false}, {16384, 16383, false},
+        {0, 0, true}, {10, 10, true}, {11, 10, false}, {600000, 600000, true}, {40000, 40000, true},
+        {40000, 39999, false}, {16384, 16383, false},
     };
+    FileView view;
     for (const Case &c : cases) {
         std::string text(c.size, 'a');
         for (size_t i = 0; i < c.size; i++) text[i] = (char)('a' + i % 26);
@@ -235,8 +239,22 @@ TEST(Files, WholeFileWithinItsBound) {
         EXPECT_EQ(read_whole("whole.txt", bytes, c.max), c.read);
         EXPECT_EQ(got, c.read ? text : std::string());
         EXPECT_EQ(bytes.size(), c.read ? c.size : 0u);
+        EXPECT_EQ(view_whole("whole.txt", view, c.max), c.read);
+        EXPECT_EQ(std::string(view.begin(), view.end()), c.read ? text : std::string());
+        const std::string path = dir.path() + "/whole.txt";
+        EXPECT_TRUE(file_holds(path.c_str(), text.data(), text.size())) << c.size;
+        if (c.size == 0) continue;
+        std::string other = text;
+        other.back() ^= 1;
+        EXPECT_FALSE(file_holds(path.c_str(), other.data(), other.size())) << c.size;
+        EXPECT_FALSE(file_holds(path.c_str(), text.data(), text.size() - 1)) << c.size;
+        other = text + "z";
+        EXPECT_FALSE(file_holds(path.c_str(), other.data(), other.size())) << c.size;
     }
     std::string got = "stale";
     EXPECT_FALSE(read_whole("missing.txt", got, 100));
     EXPECT_TRUE(got.empty());
+    EXPECT_FALSE(view_whole("missing.txt", view, 100));
+    EXPECT_TRUE(view.empty());
+    EXPECT_FALSE(file_holds((dir.path() + "/missing.txt").c_str(), "", 0));
 }
