@@ -84,6 +84,7 @@ inline void enter_cell(benchmark::State &state, int wx, int wy) {
     for (auto _ : state) {
         state.PauseTiming();
         f.fresh_character();
+        counts.settle();
         PlayerX = wx;
         PlayerY = wy;
         // The copy of her folder is on the disk before the entry starts: a commit flushes the file

@@ -28,21 +28,32 @@ inline long opens_now() { return opens_made.load(); }
 inline long opens_now() { return -1; }
 #endif
 
-// Counts the opens and flushes of the timed part of a bench's runs: begin() before it, end() after.
+// Counts the opens and flushes of the timed part of a bench's runs: begin() before it, end() after. A
+// commit's last flush is made behind the game: it counts for its run once settle() has waited for it,
+// which a bench calls where its clock is paused (begin() and report() settle too).
 struct DiskCounts {
     long opens = 0, flushes = 0, o0 = 0, f0 = 0;
     int runs = 0;
+    bool unsettled = false;
+    void settle() {
+        if (!unsettled) return;
+        save_tidy_wait();
+        flushes += save_flushes - f0;
+        unsettled = false;
+    }
     void begin() {
+        settle();
         o0 = opens_now();
         f0 = save_flushes;
     }
     void end() {
         opens += opens_now() - o0;
-        flushes += save_flushes - f0;
+        unsettled = true;
         runs++;
     }
     // The counts per run, as counters of the bench.
-    void report(benchmark::State &state) const {
+    void report(benchmark::State &state) {
+        settle();
         if (runs == 0) return;
         state.counters["flushes"] = (double)flushes / runs;
         state.counters["opens"] = opens_now() < 0 ? -1.0 : (double)opens / runs;

@@ -569,10 +569,11 @@ static bool folder_path(char *buf, size_t size, const char *name, const char *ex
 // A file's bytes, or a folder's names, on the disk itself: a power cut after this keeps them. A file
 // system that can't flush the kind of file it holds (EINVAL) keeps nothing in a cache to flush.
 int save_flush = 1;
-long save_flushes;
+std::atomic<long> save_flushes{0};
 
 static bool flush_path(const char *path, bool folder) {
     if (!save_flush) return true;
+    if (save_flush_step && !save_flush_step()) return false;
     save_flushes++;
     const int fd = open(path, (folder ? O_RDONLY | O_DIRECTORY : O_RDONLY) | O_CLOEXEC);
     if (fd < 0) return false;
@@ -671,15 +672,18 @@ template <class Work> static void side_by_side(int n, const Work &work) {
 // folder, with the file system that holds the folder: one wait on the disk, whatever their count. The
 // file system flushes what else waits in its cache beside them, which costs little next to a wait of
 // its own for each file. Where it can't be flushed so, each file is flushed by itself, all together.
-static bool flush_together(const std::vector<std::string> &paths) {
+// `in`: the character folder they are in (the save's own unless a commit's last flush is made behind it).
+static bool flush_together(const std::vector<std::string> &paths, const char *in = nullptr) {
+    if (!in) in = save_folder;
     if (!save_flush || paths.empty()) return true;
+    if (save_flush_step && !save_flush_step()) return false;
     if (paths.size() == 1) {
         const std::string &p = paths[0];
         const bool folder = p.back() == '/';
-        return flush_path(folder ? save_folder : p.c_str(), folder);
+        return flush_path(folder ? in : p.c_str(), folder);
     }
 #ifdef __linux__
-    const int fd = open(save_folder, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int fd = open(in, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd >= 0) {
         const int r = syncfs(fd);
         const int err = errno;
@@ -718,12 +722,22 @@ int save_tidy_behind = 1;
 namespace {
 struct Tidied {
     std::string name;   // a name to remove, or
-    void *map;          // a mapping to unmap
+    void *map;          // a mapping to unmap, or
     size_t length;
+    // a commit whose list stands: its files in place flushed (in its folder), then its names removed, the
+    // list first; a failed flush leaves them all, for the next save or load to finish the commit.
+    std::vector<std::string> flush, names;
+    std::string folder;
 };
 void tidy_now(const Tidied &job) {
-    if (job.map) munmap(job.map, job.length);
-    else remove(job.name.c_str());
+    if (job.map) {
+        munmap(job.map, job.length);
+    } else if (!job.names.empty()) {
+        if (!flush_together(job.flush, job.folder.c_str())) return;
+        for (const std::string &name : job.names) remove(name.c_str());
+    } else {
+        remove(job.name.c_str());
+    }
 }
 struct Tidier {
     std::mutex lock;
@@ -803,7 +817,7 @@ static void tidy_behind(const std::vector<Tidied> &jobs) {
     for (const Tidied &job : jobs) tidy_now(job);
 }
 
-void save_unmap_behind(void *map, size_t length) { tidy_behind({{std::string(), map, length}}); }
+void save_unmap_behind(void *map, size_t length) { tidy_behind({{std::string(), map, length, {}, {}, {}}}); }
 
 void save_tidy_wait() {
     Tidier *t = tidier_at_hand();
@@ -822,6 +836,7 @@ static bool write_unflushed(const char *path, const void *buf, size_t size, char
 
 int (*save_rename)(const char *from, const char *to) = rename;
 bool (*save_commit_step)(int n) = nullptr;
+bool (*save_flush_step)() = nullptr;
 static int step_count;
 
 // Every step of a commit passes here; a test may make one fail as a full disk would.
@@ -1291,16 +1306,19 @@ static bool take_back_one(const SaveListEntry &e, bool untouched) {
     return true;
 }
 
-// Every file of a list as it now stands, and the folder's names, on the disk, all flushed together. A
-// replaced file was flushed before it took its name; a journal's file is flushed here.
-static bool flush_in_place(const SaveListEntry *e, int n) {
+// What a list's files as they now stand need flushed, with the folder's names: a replaced file was
+// flushed before it took its name; a journal's file is flushed here.
+static std::vector<std::string> in_place_paths(const SaveListEntry *e, int n) {
     std::vector<std::string> paths;
     char path[PATH_MAX_LEN];
     for (int i = 0; i < n; i++)
         if (e[i].kind == 'J' && folder_path(path, sizeof path, e[i].name, "") && is_file(path)) paths.push_back(path);
     paths.push_back(folder_name());
-    return flush_together(paths);
+    return paths;
 }
+
+// Every file of a list as it now stands, and the folder's names, on the disk, all flushed together.
+static bool flush_in_place(const SaveListEntry *e, int n) { return flush_together(in_place_paths(e, n)); }
 
 // Takes a commit back: its list becomes the rollback list (a crash from here on is taken back by the
 // next load too), then every file returns, the last first.
@@ -1321,21 +1339,44 @@ static bool take_back(const SaveListEntry *e, int n, const char *list, const cha
     return ok;
 }
 
-// A commit that stands whole: the old files go, and the list.
-static void clear_kept(const SaveListEntry *e, int n, const char *list, bool behind) {
-    std::vector<Tidied> names;
-    // Every file stands on the disk: the names may go in any order (the next load takes an old file
-    // left without its list, or a list whose files stand, for what it is). The list goes first.
-    names.push_back({list, nullptr, 0});
+// The names a commit that stands whole no longer needs once its files are on the disk: the list first,
+// then the old files and the journals, in any order (the next load takes an old file left without its
+// list, or a list whose files stand, for what it is).
+static std::vector<std::string> kept_names(const SaveListEntry *e, int n, const char *list) {
+    std::vector<std::string> names;
+    names.push_back(list);
     char name[PATH_MAX_LEN + 8];
     for (int i = 0; i < n; i++) {
         const bool journal = e[i].kind == 'J';
-        if (folder_path(name, sizeof name, e[i].name, journal ? ".undo" : ".prev") && is_file(name))
-            names.push_back({name, nullptr, 0});
-        if (journal && folder_path(name, sizeof name, e[i].name, ".jnl") && is_file(name)) names.push_back({name, nullptr, 0});
+        if (folder_path(name, sizeof name, e[i].name, journal ? ".undo" : ".prev") && is_file(name)) names.push_back(name);
+        if (journal && folder_path(name, sizeof name, e[i].name, ".jnl") && is_file(name)) names.push_back(name);
     }
-    if (behind) tidy_behind(names);
-    else tidy_together(names);
+    return names;
+}
+
+// A commit that stands whole, its files flushed: the old files go, and the list.
+static void clear_kept(const SaveListEntry *e, int n, const char *list, bool behind) {
+    std::vector<Tidied> jobs;
+    for (const std::string &name : kept_names(e, n, list)) jobs.push_back({name, nullptr, 0, {}, {}, {}});
+    if (behind) tidy_behind(jobs);
+    else tidy_together(jobs);
+}
+
+// A commit whose list stands and whose files are in place: the wait for its files on the disk, and the
+// removal of its names after it, go behind the game where a thread of their own can be had; false when
+// they can't (the caller flushes, and takes the commit back should that fail).
+static bool finish_behind(const SaveListEntry *e, int n, const char *list) {
+    Tidier *t = tidier_running();
+    if (!t) return false;
+    try {
+        Tidied job = {std::string(), nullptr, 0, in_place_paths(e, n), kept_names(e, n, list), save_folder};
+        std::lock_guard<std::mutex> held(t->lock);
+        t->jobs.push_back(std::move(job));
+        t->wake.notify_one();
+        return true;
+    } catch (const std::bad_alloc &) {
+        return false;
+    }
 }
 
 // ---- the list -----------------------------------------------------------------------------------
@@ -1619,6 +1660,11 @@ bool save_commit() {
     }
     staged_count = 0;
     const int failed = put_all_in_place(entries, n);
+    if (failed < 0 && finish_behind(entries, n, list)) {
+        forget_journals();
+        run_after_commit();
+        return true;
+    }
     if (failed < 0 && flush_in_place(entries, n)) {
         forget_journals();
         clear_kept(entries, n, list, true);

@@ -15,14 +15,16 @@
 // finished by the next load, or taken back when it can't be finished.
 // A commit is durable, so that a power cut keeps it as a crash would: every staged file is flushed to the
 // disk before the list names it, the list with the folder before any file goes in place, and the files
-// put in place with the folder before the commit is done: three waits on the disk at most, whatever the
+// put in place with the folder before the list goes: three waits on the disk at most, whatever the
 // count of files. The files of one step are flushed with the file system that holds the folder, in one
-// wait (where that can't be done, each file by itself on a thread of its own, all together). Once the
-// commit is done, the list and what it kept go behind it (see save_tidy_behind).
+// wait (where that can't be done, each file by itself on a thread of its own, all together). The commit
+// stands once its list is on the disk: the last wait, for the files put in place, and the names the
+// commit no longer needs then go behind it (see save_tidy_behind).
 //
 // A writer of a save asks save_target() for the name to write to (or writes through save_write_at,
 // save_write_stretches or save_write_file of base/savediff.h).
 #pragma once
+#include <atomic>
 #include <cstddef>
 
 // The character folder every save writes into and recovers: the rules point it at theirs as the
@@ -34,13 +36,15 @@ extern void (*save_note)(const char *text);
 
 // Whether a commit flushes its files to the disk: on in the game. The test programs and fuzz targets,
 // which cut no power, switch it off, for a flush waits milliseconds on the disk at every save.
-// `save_flushes` counts the flushes made: each a wait on the disk.
+// `save_flushes` counts the flushes made: each a wait on the disk, on the game's thread or behind it.
 extern int save_flush;
-extern long save_flushes;
+extern std::atomic<long> save_flushes;
 
-// Whether the names a finished commit no longer needs (its list, the old files and old bytes it kept,
-// the journals) are removed on a thread of their own while the game goes on: on in the game, off in
-// the test programs and fuzz targets, which look at the folder as a commit leaves it.
+// Whether a commit whose list stands flushes the files it put in place, and then removes the names it
+// no longer needs (its list, the old files and old bytes it kept, the journals), on a thread of its own
+// while the game goes on: on in the game, off in the test programs and fuzz targets, which look at the
+// folder as a commit leaves it. Should that flush fail, the names stay: the list still stands, and the
+// next save or load finishes the commit from it.
 // save_tidy_wait() returns once they are gone; the next save, a recovery and the folder's lock wait
 // for them themselves.
 extern int save_tidy_behind;
@@ -107,6 +111,9 @@ extern int (*save_rename)(const char *from, const char *to);
 // file kept) with the step's number from 0; a step it answers false for fails as on a full disk. Null
 // (every step goes on) but for tests.
 extern bool (*save_commit_step)(int n);
+// Asked before every flush, on whichever thread makes it; a flush it answers false for fails as on a
+// failing disk. Null but for tests.
+extern bool (*save_flush_step)();
 
 // One file of a commit list: how the commit puts it in place ('R' replaces the file, 'C' creates it,
 // 'J' applies its journal), its name in the character folder, and the length and checksum of what the

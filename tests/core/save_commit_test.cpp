@@ -12,9 +12,11 @@
 #include <algorithm>
 #include <functional>
 #include <map>
+#include <thread>
 
 #include "core/loader_fixture.h"
 #include "base/savecommit.h"
+#include "core/player.h"
 #include "screens/loadchar.h"
 #include "presentation/notes.h"
 #include "worldgen/worldgen.h"
@@ -131,6 +133,22 @@ TEST_F(LoaderTest, LocalAreaAndCharacterAreSavedTogetherOrNotAtAll) {
         EXPECT_EQ(Save(SAVE_EXPLICIT), 1) << "save " << k << ": " << loader_last_note();
     }
     save_tidy_wait();
+    // The files put in place are flushed behind the game too: should that flush fail, the save stands
+    // (its list is on the disk) and keeps its list, which the next save finishes before its own.
+    static std::thread::id game;
+    game = std::this_thread::get_id();
+    save_flush_step = [] { return std::this_thread::get_id() == game; };
+    Plr.daynumber++;
+    EXPECT_EQ(Save(SAVE_EXPLICIT), 1) << loader_last_note();
+    save_tidy_wait();
+    save_flush_step = nullptr;
+    EXPECT_TRUE(dir->exists("AINO/SAVE.COMMIT")) << "a commit whose files in place are not flushed keeps its list";
+    const int day = Plr.daynumber;
+    Plr.daynumber++;
+    EXPECT_EQ(Save(SAVE_EXPLICIT), 1) << loader_last_note();
+    save_tidy_wait();
+    EXPECT_EQ(ReadPlrFile(), 1);
+    EXPECT_EQ(Plr.daynumber, day + 1) << "the next save stands over the one it finished";
     save_flush = save_tidy_behind = 0;
     for (const auto &f : snapshot(dir->path() + "/AINO")) {
         const std::string &name = f.first;
