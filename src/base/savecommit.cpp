@@ -762,6 +762,7 @@ struct Tidier {
         }
     }
     void wait() {
+        wake.notify_one();   // jobs left without a wake are done now
         std::unique_lock<std::mutex> held(lock);
         idle.wait(held, [this] { return jobs.empty() && !busy; });
     }
@@ -803,13 +804,17 @@ static void tidy_together(const std::vector<Tidied> &jobs) {
     side_by_side((int)jobs.size(), [&](int i) { tidy_now(jobs[(size_t)i]); });
 }
 
-// Does `jobs` in their order behind the caller, or at once where that can't be.
-static void tidy_behind(const std::vector<Tidied> &jobs) {
+// Does `jobs` in their order behind the caller, or at once where that can't be. The thread is woken
+// once the jobs wait (waking it while the lock is held would make it wait for the lock too); `lazy`
+// jobs wake nobody and are done with the next ones that do, or when the tidying is waited for.
+static void tidy_behind(const std::vector<Tidied> &jobs, bool lazy = false) {
     if (Tidier *t = tidier_running()) {
         try {
-            std::lock_guard<std::mutex> held(t->lock);
-            t->jobs.insert(t->jobs.end(), jobs.begin(), jobs.end());
-            t->wake.notify_one();
+            {
+                std::lock_guard<std::mutex> held(t->lock);
+                t->jobs.insert(t->jobs.end(), jobs.begin(), jobs.end());
+            }
+            if (!lazy) t->wake.notify_one();
             return;
         } catch (const std::bad_alloc &) {
         }
@@ -817,7 +822,8 @@ static void tidy_behind(const std::vector<Tidied> &jobs) {
     for (const Tidied &job : jobs) tidy_now(job);
 }
 
-void save_unmap_behind(void *map, size_t length) { tidy_behind({{std::string(), map, length, {}, {}, {}}}); }
+// An old mapping waits for the commit's tidying: a wake of its own costs the game a call to the system.
+void save_unmap_behind(void *map, size_t length) { tidy_behind({{std::string(), map, length, {}, {}, {}}}, true); }
 
 void save_tidy_wait() {
     Tidier *t = tidier_at_hand();
@@ -1369,10 +1375,7 @@ static bool finish_behind(const SaveListEntry *e, int n, const char *list) {
     Tidier *t = tidier_running();
     if (!t) return false;
     try {
-        Tidied job = {std::string(), nullptr, 0, in_place_paths(e, n), kept_names(e, n, list), save_folder};
-        std::lock_guard<std::mutex> held(t->lock);
-        t->jobs.push_back(std::move(job));
-        t->wake.notify_one();
+        tidy_behind({{std::string(), nullptr, 0, in_place_paths(e, n), kept_names(e, n, list), save_folder}});
         return true;
     } catch (const std::bad_alloc &) {
         return false;
