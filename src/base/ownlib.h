@@ -79,6 +79,7 @@ bool read_exact(const char *path, void *buf, size_t size);
 bool read_exact_in_place(const char *path, void *buf, size_t size);
 // Whether <path> holds exactly the `size` bytes of `bytes`: its size and every byte; false at the first
 // difference, or when it can't be read.
+// The file is read a piece at a time through one buffer: the game's own thread only.
 bool file_holds(const char *path, const void *bytes, size_t size);
 // Writes the whole of `buf` to <path> and flushes it; a write that fails takes the file away again.
 bool write_plain(const char *path, const void *buf, size_t size);

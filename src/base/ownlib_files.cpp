@@ -6,6 +6,7 @@
 #include <glob.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 
@@ -120,7 +121,27 @@ bool read_exact(const char *path, void *buf, size_t size) {
 }
 
 bool file_holds(const char *path, const void *bytes, size_t size) {
-    return file_holds_bytes(path, bytes, size);
+    const int fd = path ? open(path, O_RDONLY | O_CLOEXEC) : -1;
+    if (fd < 0) return false;
+    struct stat st;
+    bool same = fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && (size_t)st.st_size == size;
+    // A piece at a time through one buffer that stays in the processor's cache: a difference ends the look
+    // early, and the file is read to its end to be sure it ends where the bytes do.
+    static uint8_t piece[256 * 1024];
+    const uint8_t *want = static_cast<const uint8_t *>(bytes);
+    size_t at = 0;
+    while (same) {
+        const ssize_t n = read(fd, piece, sizeof piece);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            same = n == 0 && at == size;
+            break;
+        }
+        same = (size_t)n <= size - at && memcmp(piece, want + at, (size_t)n) == 0;
+        at += (size_t)n;
+    }
+    close(fd);
+    return same;
 }
 
 namespace {

@@ -7,7 +7,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstring>
 
 // The file open at `fd` read into `out` (its room kept from the last read), to its end and no further
 // than `max`. The size the file says it has is only a hint for the room to make: one byte more, so that
@@ -71,28 +70,4 @@ bool view_whole(const char *path, FileView &out, size_t max) {
     out.bytes_ = out.read_.data();
     out.size_ = out.read_.size();
     return true;
-}
-
-bool file_holds_bytes(const char *path, const void *bytes, size_t size) {
-    const int fd = path ? open(path, O_RDONLY | O_CLOEXEC) : -1;
-    if (fd < 0) return false;
-    struct stat st;
-    bool same = fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && (size_t)st.st_size == size;
-    // A piece at a time through one buffer that stays in the processor's cache: a difference ends the look
-    // early, and the file is read to its end to be sure it ends where the bytes do.
-    static uint8_t piece[256 * 1024];
-    const uint8_t *want = static_cast<const uint8_t *>(bytes);
-    size_t at = 0;
-    while (same) {
-        const ssize_t n = read(fd, piece, sizeof piece);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) {
-            same = n == 0 && at == size;
-            break;
-        }
-        same = (size_t)n <= size - at && memcmp(piece, want + at, (size_t)n) == 0;
-        at += (size_t)n;
-    }
-    close(fd);
-    return same;
 }

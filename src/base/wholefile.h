@@ -57,6 +57,3 @@ private:
 // As read_whole: false, with `out` empty, when the file is missing, can't be read or holds more than `max`.
 bool view_whole(const char *path, FileView &out, size_t max);
 
-// Whether the file at `path` holds exactly the `size` bytes at `bytes`: read a piece at a time and
-// compared as it comes, nothing kept. The game's own thread only.
-bool file_holds_bytes(const char *path, const void *bytes, size_t size);

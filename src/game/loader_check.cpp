@@ -41,7 +41,7 @@
 
 namespace {
 
-// The look only reads: a file is seen where the system keeps it, not copied.
+// The look only reads: each file is read whole into room kept from load to load.
 using Bytes = FileView;
 
 long size_of(const char *path) {
@@ -54,7 +54,7 @@ bool slurp(const char *path, Bytes &out) { return view_whole(path, out, SAVE_FIL
 bool slurp(const char *path, FileBytes &out) { return read_whole(path, out, SAVE_FILE_CHECK_MAX); }
 
 // The world, the creature file (looked at twice) and each other file in turn, as the look sees them;
-// let go once it is done.
+// emptied once it is done, their room kept for the next load.
 Bytes kept_world, kept_creatures, kept_file;
 
 bool terminated(const char *text, size_t size) { return memchr(text, 0, size) != nullptr; }
