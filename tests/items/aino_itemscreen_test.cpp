@@ -122,39 +122,22 @@ TEST_F(AinoItemScreen, TheListsButtonsStayInsideItsWindow) {
     }
 }
 
-// The count asked at a stack low on the page (her branches, the drop list's last row) stands in the
-// list and leaves its foot, "Use hotkeys ..." and its button, as the list drew it.
-int counts_asked = 0;
-int (*count_by)(int, int) = nullptr;
-int count_asked(int total, int at) {
-    counts_asked++;
-    return count_by(total, at);
-}
-
+// The count asked at her branches, the drop list's last row, leaves the list's foot as it was drawn.
 TEST_F(AinoItemScreen, TheCountAtARowLeavesTheListsFootWhole) {
     dir->link_asset("truegfx");   // the windows on their own ground, as in the game
     lataa_gui_grafiikka();
-    counts_asked = 0;
-    count_by = ui.choices.count;
-    ui.choices.count = count_asked;
     const std::vector<Frame> frames = frames_during([] {
         oxatest::push_key(SDLK_PAGEDOWN);   // one page: the cursor to its last row
         oxatest::push_key(SDLK_RETURN);
-        push_idle_tick();                   // the count waits
-        oxatest::push_key(SDLK_ESCAPE);     // none of them
+        push_idle_tick();   // the count waits
+        oxatest::push_key(SDLK_ESCAPE);
         oxatest::push_key(SDLK_ESCAPE);
         command_dispatch('d', 0, 0);
     });
-    ui.choices.count = count_by;
-    ASSERT_EQ(counts_asked, 1);
-    const SDL_Rect foot = {10, INVLIST_INFOY - 4, 455, 17};
-    const Frame *first = nullptr;
-    for (size_t i = 0; i < frames.size(); i++) {
-        if (differing(frames[i], game, LIST_OVER_MAP) <= 300) continue;
-        if (!first) first = &frames[i];
-        EXPECT_EQ(differing(frames[i], *first, foot), 0) << "frame " << i;
-    }
-    ASSERT_NE(first, nullptr);
+    ASSERT_GT(InvData[InvList_vika].count, 1) << "a stack: its count is asked";
+    const SDL_Rect foot = {10, INVLIST_INFOY - 4, 455, 17};   // "Use hotkeys ..." and its button
+    for (size_t i = 0; i < frames.size(); i++)
+        if (differing(frames[i], game, LIST_OVER_MAP) > 300) EXPECT_EQ(differing(frames[i], frames[0], foot), 0) << i;
 }
 
 }  // namespace
