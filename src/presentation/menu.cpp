@@ -82,10 +82,21 @@ static void choice_note(char *out, size_t size, const char *title, const char *e
     if (bar) *bar = 0;
 }
 
+// A box of height h opened at a row of the item list: below the row when it ends above the list's
+// foot (the "Use hotkeys ..." line and the buttons under it), else above the row, which stays in
+// sight either way.
+static void at_row(int at, int indent, int h, int &x, int &y) {
+    const int ry = InvList_rowy[at] >= 0 ? InvList_rowy[at] : INVLIST_Y + 40;
+    const int foot = INVLIST_INFOY - 6;
+    x = INVLIST_X + indent;
+    y = ry + 14;
+    if (y + h > foot && ry - 4 - h >= 0) y = ry - 4 - h;
+}
+
 // Where a popup opens: at the mouse, or beside a row of the item list.
-static void popup_place(int at, int &x, int &y) {
+static void popup_place(int at, int h, int &x, int &y) {
     if (at >= 0 && at < INVDATA_MAX) {
-        x = INVLIST_X + 60, y = InvList_rowy[at] + 14;
+        at_row(at, 60, h, x, y);
         return;
     }
     x = MOUSE_X, y = MOUSE_Y;
@@ -93,13 +104,13 @@ static void popup_place(int at, int &x, int &y) {
 
 // The menu of the first `count` entries; answers the chosen list position (-1 none) and its key.
 static int screen_menu(const char *title, int popup, int at, int count, int many, int nocancel, int *key_out) {
-    int x = 0, y = 0;
-    if (popup) popup_place(at, x, y);
     char shown_title[100];
     copy_bounded(shown_title, sizeof shown_title, title ? title : "");
     note_lines_since_pause = 0;
     int h = many ? 360 : count * 12 + 60;
     if (ValintaTekstilisa[0]) h += extra_height(EXTRA_W) + 20;
+    int x = 0, y = 0;
+    if (popup) popup_place(at, h, x, y);
     int lx = popup ? x : MENU_X, ly = popup ? y : MENU_Y;
     SDL_Rect area = {lx, ly, MENU_W, h};
     if (popup)
@@ -222,14 +233,14 @@ static int screen_yes_no_esc(const char *question) {
 
 // ---- how many ------------------------------------------------------------------------------------
 
-// Where the count prompt opens: on the prompt line, at the mouse, or below a row of the item list,
-// kept above the list's foot.
+enum { COUNT_W = 295, COUNT_H = 55 };
+
+// Where the count prompt opens: on the prompt line, at the mouse, or at a row of the item list.
 static void count_place(int at, int &x, int &y) {
     if (at == UI_AT_PROMPT) {
         x = 500, y = 543;
     } else if (at >= 0 && at < INVDATA_MAX) {
-        const int ry = InvList_rowy[at] >= 0 ? InvList_rowy[at] : INVLIST_Y + 40;
-        x = INVLIST_X + 40, y = ry + 14 > 520 ? 520 : ry + 14;
+        at_row(at, 40, COUNT_H, x, y);
     } else {
         x = MOUSE_X, y = MOUSE_Y;
     }
@@ -242,7 +253,7 @@ static int screen_count(int total, int at) {
     grabscr("askcount", nullptr);
     char title[100];
     snprintf(title, sizeof title, "HOW MANY? (OF TOTAL %d)", total);
-    Piirra_Ikkuna(x, y, 295, 55, title, 8);
+    Piirra_Ikkuna(x, y, COUNT_W, COUNT_H, title, 8);
     LIST_Reset(white(), "", x, y + 2, 300, 50, LIST_SPOTSTYLE);
     LIST_ButtonSpotEntry(KEY_ENTER, x + 5, y + 20, "ENTER.All");
     LIST_ButtonSpotEntry(KEY_ESC, x + 254, y + 34, "ESC");
@@ -271,7 +282,7 @@ static int screen_count(int total, int at) {
         }
         if (key == KEY_ESC) break;
         if (key == KEY_SPACE) {
-            Piirra_Ikkuna(x, y, 295, 55, title, 8);
+            Piirra_Ikkuna(x, y, COUNT_W, COUNT_H, title, 8);
             sinked_box(x + 5, y + 28, 285, 13);
             showtext(x + 10, y + 31, "Enter amount: ", white(), 0);
             const char *typed = getst(RGB_to_color(176, 196, 222), 10);

@@ -7,8 +7,10 @@
 #include "maps/mapdraw.h"
 
 #include "game/command.h"
+#include "presentation/invlist_draw.h"
 #include "presentation/notes.h"
 #include "presentation/show.h"
+#include "presentation/windows.h"
 
 namespace {
 
@@ -118,6 +120,24 @@ TEST_F(AinoItemScreen, TheListsButtonsStayInsideItsWindow) {
         for (size_t i = 0; i < frames.size(); i++)
             EXPECT_LT(differing(frames[i], game, BESIDE_BUTTONS), 10) << "filter key " << filter << ", frame " << i;
     }
+}
+
+// The count asked at her branches, the drop list's last row, leaves the list's foot as it was drawn.
+TEST_F(AinoItemScreen, TheCountAtARowLeavesTheListsFootWhole) {
+    dir->link_asset("truegfx");   // the windows on their own ground, as in the game
+    lataa_gui_grafiikka();
+    const std::vector<Frame> frames = frames_during([] {
+        oxatest::push_key(SDLK_PAGEDOWN);   // one page: the cursor to its last row
+        oxatest::push_key(SDLK_RETURN);
+        push_idle_tick();   // the count waits
+        oxatest::push_key(SDLK_ESCAPE);
+        oxatest::push_key(SDLK_ESCAPE);
+        command_dispatch('d', 0, 0);
+    });
+    ASSERT_GT(InvData[InvList_vika].count, 1) << "a stack: its count is asked";
+    const SDL_Rect foot = {10, INVLIST_INFOY - 4, 455, 17};   // "Use hotkeys ..." and its button
+    for (size_t i = 0; i < frames.size(); i++)
+        if (differing(frames[i], game, LIST_OVER_MAP) > 300) EXPECT_EQ(differing(frames[i], frames[0], foot), 0) << i;
 }
 
 }  // namespace
