@@ -262,7 +262,9 @@ int ConfirmIsoData() {
 int save_playermap(const char *name) {
     if (!name || !strstr(name, "BIGMAP")) {
         if (zoomsave()) return 1;
-        snprintf(file_error, sizeof file_error, "!Couldn't store the local maps in %s.", map_charpath());
+        char words[1200];
+        snprintf(file_error, sizeof file_error, "!Couldn't store the local maps in %s.",
+                 save_words_for(map_charpath(), words, sizeof words));
         return 0;
     }
     // The world and its memory are written, and their remembered copies brought up to them, in one reading.
