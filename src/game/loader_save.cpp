@@ -199,9 +199,9 @@ static int offer_to_set_aside() {
         loader_wait_key();
         return 0;
     }
-    const char *slash = strrchr(folder, '/');
+    char words[1200];
     snprintf(msg, sizeof msg, "!The files of the unfinished save are kept in %s of the character's folder.",
-             slash ? slash + 1 : folder);
+             save_words_for(folder, words, sizeof words));
     loader_say(msg);
     const char *damaged = save_recovery_file();
     if (damaged[0]) {

@@ -17,6 +17,7 @@
 #include "core/loader_fixture.h"
 #include "base/savecommit.h"
 #include "base/savediff.h"
+#include "core/crefile.h"
 #include "core/player.h"
 #include "screens/loadchar.h"
 #include "presentation/notes.h"
@@ -848,43 +849,50 @@ TEST(SaveCommit, AKillAtAnyStepLeavesEveryFileUnderItsName) {
 TEST(SaveCommit, AWriteInPlaceAfterAFailedFlushBehindTheGameStandsAfterTheNextSave) {
     oxatest::TempDir dir;
     copy_bounded(CharacterPath, sizeof CharacterPath, dir.path().c_str());
-    const std::string store = dir.path() + "/STORE.DAT", other = dir.path() + "/OTHER.DAT";
+    copy_bounded(CharacterFile, sizeof CharacterFile, "AINO");
+    const std::string crs = dir.path() + "/AINO.CRS", other = dir.path() + "/OTHER.DAT";
+    const std::string saved(2 * sizeof(CreatureStruct), '0');
+    std::string written = saved;
+    written.replace(2, 2, "XY");
+    static CreatureStruct home;
+    home.kind = 1;
     char b[1200];
     const struct {
         const char *how;
         std::function<bool()> write;
-        const char *stands;   // null: the file is gone
     } rows[] = {
-        {"a record", [&] { return save_write_at(store.c_str(), 2, "XY", 2); }, "01XY456789"},
-        {"the file whole", [&] { return save_write_file(store.c_str(), "01XY456789", 10); }, "01XY456789"},
-        {"by its own name",
-         [&] { return write_atomic(save_target(store.c_str(), b, sizeof b), "01XY456789", 10); }, "01XY456789"},
-        {"removed", [&] { return save_remove(store.c_str()), true; }, nullptr},
+        {"a record", [&] { return save_write_at(crs.c_str(), 2, "XY", 2); }},
+        {"the file whole", [&] { return save_write_file(crs.c_str(), written.data(), written.size()); }},
+        {"by its own name", [&] { return write_atomic(save_target(crs.c_str(), b, sizeof b), written.data(), written.size()); }},
+        {"a creature sent home", [&] { return Talleta_RealCreature(home, CRE_DATAID) == 1; }},
+        {"removed", [&] { return save_remove(crs.c_str()), true; }},
     };
     static std::thread::id game;
     game = std::this_thread::get_id();
     for (const auto &r : rows) {
         SCOPED_TRACE(r.how);
-        ASSERT_TRUE(write_atomic(store.c_str(), "0123456789", 10));
+        ASSERT_TRUE(write_atomic(crs.c_str(), saved.data(), saved.size()));
         save_flush = save_tidy_behind = 1;
         save_flush_step = [] { return std::this_thread::get_id() == game; };
         save_begin();
-        save_write_at(store.c_str(), 2, "ab", 2);
+        save_write_at(crs.c_str(), 2, "ab", 2);
         EXPECT_TRUE(save_commit());
         save_tidy_wait();
         save_flush_step = nullptr;
         EXPECT_TRUE(dir.exists("SAVE.COMMIT")) << "the flush behind failed";
         EXPECT_TRUE(r.write());
+        const bool there = dir.exists("AINO.CRS");
+        const std::string after = there ? dir.read_file("AINO.CRS") : "";
         save_begin();   // the next save
         EXPECT_TRUE(save_write_at(other.c_str(), 0, "o", 1));
         EXPECT_TRUE(save_commit());
         save_tidy_wait();
         save_flush = save_tidy_behind = 0;
-        if (r.stands) EXPECT_EQ(dir.read_file("STORE.DAT"), r.stands);
-        else EXPECT_FALSE(dir.exists("STORE.DAT"));
+        EXPECT_EQ(dir.exists("AINO.CRS"), there);
+        EXPECT_TRUE(!there || dir.read_file("AINO.CRS") == after) << "the write stands";
         EXPECT_FALSE(dir.exists("SAVE.COMMIT"));
     }
-    CharacterPath[0] = 0;
+    CharacterPath[0] = CharacterFile[0] = 0;
 }
 
 // Her folder as a game before this one left it when killed between putting her old character file
