@@ -216,7 +216,7 @@ const char *save_words_for(const char *what, char *buf, size_t size) {
 
 const char *save_target(const char *path, char *buf, size_t size) {
     if (!depth) {
-        if (save_settle_before_write()) return path;
+        if (save_settle_before_write(path)) return path;
         if (size) buf[0] = 0;
         return "";
     }
@@ -256,7 +256,7 @@ void save_unstage(const char *path) {
 
 void save_remove(const char *path) {
     if (!depth) {
-        if (save_settle_before_write()) remove(path);
+        if (save_settle_before_write(path)) remove(path);
         return;
     }
     const Staged *s = find_staged(path);
@@ -461,7 +461,7 @@ static bool journal_bytes(std::vector<unsigned char> &j, Staged *s, long long of
 }
 
 bool save_write_at(const char *path, long offset, const void *buf, size_t size) {
-    if (!depth) return save_settle_before_write() && write_in_place(path, offset, buf, size);
+    if (!depth) return save_settle_before_write(path) && write_in_place(path, offset, buf, size);
     if (offset < 0 || size > JOURNAL_ENTRY_MAX) {
         save_fail(path);
         return false;
@@ -746,8 +746,10 @@ static bool flush_together(const std::vector<std::string> &paths, const char *in
 // commit would. A process forked from the game has no such thread: it tidies itself.
 int save_tidy_behind = 1;
 
-// The commits whose last flush and tidying wait behind the game, or are under way.
+// The commits whose last flush and tidying wait behind the game, or are under way, and the files they
+// put in place (known to the game's thread only; forgotten once none waits).
 static std::atomic<int> commits_behind{0};
+static std::vector<std::string> files_behind;
 
 namespace {
 struct Tidied {
@@ -861,9 +863,18 @@ void save_tidy_wait() {
     if (t && t->worker) t->wait();
 }
 
-bool save_settle_before_write() {
+bool save_settle_before_write(const char *path) {
     if (depth) return !blocked;
-    if (commits_behind > 0) save_tidy_wait();
+    if (commits_behind == 0) {
+        files_behind.clear();
+    } else {
+        for (const std::string &f : files_behind)
+            if (f == path) {
+                save_tidy_wait();
+                files_behind.clear();
+                break;
+            }
+    }
     char list[PATH_MAX_LEN], rollback[PATH_MAX_LEN];
     if (!folder_path(list, sizeof list, COMMIT_LIST, "") || !folder_path(rollback, sizeof rollback, ROLLBACK_LIST, ""))
         return true;   // no list of this folder can stand under a name that does not fit
@@ -1438,6 +1449,9 @@ static bool finish_behind(const SaveListEntry *e, int n, const char *list) {
     if (!t) return false;
     try {
         Tidied job{std::string(), nullptr, 0, in_place_paths(e, n), kept_names(e, n, list), save_folder};
+        char path[PATH_MAX_LEN];
+        for (int i = 0; i < n; i++)
+            if (folder_path(path, sizeof path, e[i].name, "")) files_behind.push_back(path);
         commits_behind++;
         tidy_behind({job});
         return true;

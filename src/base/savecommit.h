@@ -98,14 +98,14 @@ bool save_read_stretches(const char *path, void *base, const SaveStretch *stretc
 // save_settle_before_write lets them).
 bool save_write_at(const char *path, long offset, const void *buf, size_t size);
 
-// Asked before a file of the character folder is written in place outside a save (a record of the
-// creature file or of the store, a cell of the world, a village): a commit whose list still stands (its
-// flush behind the game failed) or whose tidying is still under way is finished first, for finished
-// later it would apply its journals again over the newer bytes. False when the commit stands still (it
+// Asked before `path`, a file of the character folder, is written in place outside a save (a record of
+// the creature file or of the store, a cell of the world, a village): a commit whose list still stands
+// (its flush behind the game failed) is finished first, for finished later it would apply its journals
+// again over the newer bytes; so is a commit of that file whose flush is still under way behind the game. False when the commit stands still (it
 // can be neither finished nor taken back): the write must not go. Inside a save true, unless the save
 // found an earlier commit unsettled. save_write_at, save_target and save_remove ask it themselves
 // outside a save; a writer that opens a file of the folder by itself asks it first.
-bool save_settle_before_write();
+bool save_settle_before_write(const char *path);
 
 // Several changed stretches of a file at once, inside a save only: each `size` bytes at `offset` of
 // `base` (the file's whole new content) join the file's journal, in order. False outside a save or when
