@@ -171,9 +171,11 @@ void fixture_date(PlayerStruct &p, int day, int month, float air) {
 
 // A ready-made character from the game's own builder: quick mode, culture 0, her face, sex, season
 // and scenario, a fixed seed for the rolls; her world is the fixture's. The builder's own equipment is
-// taken away again: the fixture gives its belongings. Plr holds the record afterwards.
+// taken away again: the fixture gives its belongings. Plr holds the record afterwards. The folder stays
+// held by the builder's own hold, handed to `held` (its open folder), so that no game takes it before
+// the writer is done with it.
 bool build_character(const char *name, const Face &face, int sex, int season, int scenario, uint32_t seed, int dx,
-                     int dy, bool keep_held = false) {
+                     int dy, int &held) {
     NewCharChoices c{};
     copy_bounded(c.name, sizeof c.name, name);
     copy_bounded(c.portrait, sizeof c.portrait, face.picture);
@@ -186,7 +188,7 @@ bool build_character(const char *name, const Face &face, int sex, int season, in
     c.seed = seed;
     NewCharAsk ask{};
     ask.world = fixture_world;
-    ask.keep_held = keep_held;
+    ask.held = &held;
     START_DX = dx;
     START_DY = dy;
     char err[200];
@@ -622,15 +624,11 @@ bool write_scenario_character() {
     const char *const folder = "VILHO";
     const std::string dir = std::string(folder) + "/";
     if (own_isfile((dir + "VILHO.OXS").c_str()) || !remove_half_made(folder)) return true;
-    if (!build_character("Vilho", VILHO_FACE, 1, 3, 2, VILHO_SEED, -3, 2)) return false;
-    // His folder is this run's only while no game has him: one that loaded him meanwhile keeps him.
-    const int held = hold_folder(folder);
-    if (held < 0) {
-        say_held(folder, errno);
-        return true;
-    }
+    // His folder is held from his making on, as hers is: no game takes him before he is written whole.
+    int held = -1;
+    if (!build_character("Vilho", VILHO_FACE, 1, 3, 2, VILHO_SEED, -3, 2, held)) return false;
     const bool made = write_vilho(folder);
-    close(held);
+    if (held >= 0) close(held);
     return made;
 }
 
@@ -809,7 +807,9 @@ int main(int argc, char **argv) {
     const std::string dir = std::string(FOLDER) + "/";
     if (!remove_half_made(FOLDER)) return write_scenario_character() && write_portraits() ? 0 : 1;
     // Her folder is held from her making on: a game that finds her meanwhile is told she is in use.
-    if (!build_character("Aino", AINO_FACE, 2, 1, 0, AINO_SEED, 0, 0, true)) return 1;
+    int held = -1;
+    if (!build_character("Aino", AINO_FACE, 2, 1, 0, AINO_SEED, 0, 0, held)) return 1;
+    save_keep_folder_lock(held, FOLDER);   // held on as a loaded game holds her folder
     // Should a game have her all the same, her folder is left to it.
     if (!hold_her_folder()) {
         say_held(FOLDER, save_lock_error());

@@ -76,6 +76,7 @@ struct Staged {
     char path[PATH_MAX_LEN];   // the final name
     int journal;               // 1: "<path>.jnl" holds changes made in place; 0: "<path>.new" replaces it
     long long size;            // a journal's file as it stands once the journal is applied
+    bool removal;              // the staged file is empty and marks the file's removal
 };
 
 static Staged staged[STAGED_MAX];
@@ -101,10 +102,6 @@ static void run_after_commit() {
     after_count = 0;
     for (int i = 0; i < n; i++) after_commit[i]();
 }
-
-// The files the running save removes: each staged as an empty file, which the commit puts in place
-// of the file (and a commit taken back takes away again); once the save stands, they go.
-static std::vector<std::string> removed_files;
 
 const char *save_folder = "";
 void (*save_note)(const char *text) = nullptr;
@@ -147,6 +144,7 @@ static Staged *add_staged(const char *path, int journal) {
     if (journal && journal_mem[s - staged].capacity() < spare_journal.capacity()) journal_mem[s - staged].swap(spare_journal);
     copy_bounded(s->path, sizeof s->path, path);
     s->journal = journal;
+    s->removal = false;
     struct stat st;
     s->size = stat(path, &st) == 0 ? (long long)st.st_size : 0;
     if (journal) unlink(name);   // a journal left by an earlier failure never mixes with this save
@@ -162,7 +160,6 @@ void save_begin() {
     save_tidy_wait();   // the last commit's names are gone before this one's are made
     staged_count = 0;
     after_count = 0;
-    removed_files.clear();
     failure[0] = 0;
     // A commit an earlier save could not take back is settled first; while it stands, none of its
     // files may be touched, so this save fails without staging any.
@@ -184,8 +181,45 @@ void save_fail(const char *what) {
 
 const char *save_failure() { return failure; }
 
+const char *save_words_for(const char *what, char *buf, size_t size) {
+    if (!size) return "";
+    buf[0] = 0;
+    if (!what) return buf;
+    const size_t n = strlen(save_folder);
+    const char *slash = strrchr(save_folder, '/');
+    const char *folder_name = slash ? slash + 1 : save_folder;
+    std::string words;
+    try {
+        for (const char *p = what; *p;) {
+            const char *at = n ? strstr(p, save_folder) : nullptr;
+            if (!at) {
+                words += p;
+                break;
+            }
+            words.append(p, (size_t)(at - p));
+            p = at + n;
+            if (*p == '/') p++;   // a file of her folder, by its name there
+            else words += std::string(folder_name) + "'s folder";
+        }
+    } catch (const std::bad_alloc &) {
+        words.clear();
+    }
+    // Any other path by its last name.
+    const char *text = words.c_str();
+    if (text[0] == '/') {
+        const char *last = strrchr(text, '/');
+        text = last[1] ? last + 1 : text;
+    }
+    copy_bounded(buf, size, text);
+    return buf;
+}
+
 const char *save_target(const char *path, char *buf, size_t size) {
-    if (!depth) return path;
+    if (!depth) {
+        if (save_settle_before_write(path)) return path;
+        if (size) buf[0] = 0;
+        return "";
+    }
     Staged *s = add_staged(path, 0);
     // A file the save cannot stage, or whose staged name would be cut short in `buf`, is refused:
     // the empty name opens nothing, and the save reports the failure.
@@ -194,6 +228,7 @@ const char *save_target(const char *path, char *buf, size_t size) {
         if (size) buf[0] = 0;
         return "";
     }
+    s->removal = false;   // written again after a removal: the file stays
     return buf;
 }
 
@@ -219,17 +254,9 @@ void save_unstage(const char *path) {
     staged_count--;
 }
 
-static void remove_emptied() {
-    for (const std::string &path : removed_files) {
-        struct stat st;
-        if (stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && st.st_size == 0) remove(path.c_str());
-    }
-    removed_files.clear();
-}
-
 void save_remove(const char *path) {
     if (!depth) {
-        remove(path);
+        if (save_settle_before_write(path)) remove(path);
         return;
     }
     const Staged *s = find_staged(path);
@@ -238,14 +265,14 @@ void save_remove(const char *path) {
         if (s && !s->journal) save_unstage(path);
         return;
     }
+    // Staged as an empty file that the list names as a removal: whoever finishes the commit (this save,
+    // or the next load after a kill) takes the file away, keeping it as an old file until all stand.
     char name[PATH_MAX_LEN + 8];
     const char *target = s && s->journal ? "" : save_target(path, name, sizeof name);
-    try {
-        if (target[0] && write_plain(target, "", 0) && save_after_commit(remove_emptied)) {
-            removed_files.push_back(path);
-            return;
-        }
-    } catch (const std::bad_alloc &) {
+    Staged *staged_as = target[0] ? find_staged(path) : nullptr;
+    if (staged_as && write_plain(target, "", 0)) {
+        staged_as->removal = true;
+        return;
     }
     save_fail(path);
 }
@@ -434,7 +461,7 @@ static bool journal_bytes(std::vector<unsigned char> &j, Staged *s, long long of
 }
 
 bool save_write_at(const char *path, long offset, const void *buf, size_t size) {
-    if (!depth) return write_in_place(path, offset, buf, size);
+    if (!depth) return save_settle_before_write(path) && write_in_place(path, offset, buf, size);
     if (offset < 0 || size > JOURNAL_ENTRY_MAX) {
         save_fail(path);
         return false;
@@ -719,6 +746,11 @@ static bool flush_together(const std::vector<std::string> &paths, const char *in
 // commit would. A process forked from the game has no such thread: it tidies itself.
 int save_tidy_behind = 1;
 
+// The commits whose last flush and tidying wait behind the game, or are under way, and the files they
+// put in place (known to the game's thread only; forgotten once none waits).
+static std::atomic<int> commits_behind{0};
+static std::vector<std::string> files_behind;
+
 namespace {
 struct Tidied {
     std::string name;   // a name to remove, or
@@ -733,8 +765,9 @@ void tidy_now(const Tidied &job) {
     if (job.map) {
         munmap(job.map, job.length);
     } else if (!job.names.empty()) {
-        if (!flush_together(job.flush, job.folder.c_str())) return;
-        for (const std::string &name : job.names) remove(name.c_str());
+        if (flush_together(job.flush, job.folder.c_str()))
+            for (const std::string &name : job.names) remove(name.c_str());
+        commits_behind--;
     } else {
         remove(job.name.c_str());
     }
@@ -828,6 +861,29 @@ void save_unmap_behind(void *map, size_t length) { tidy_behind({{std::string(), 
 void save_tidy_wait() {
     Tidier *t = tidier_at_hand();
     if (t && t->worker) t->wait();
+}
+
+bool save_settle_before_write(const char *path) {
+    if (depth) return !blocked;
+    if (commits_behind == 0) {
+        files_behind.clear();
+    } else {
+        for (const std::string &f : files_behind)
+            if (f == path) {
+                save_tidy_wait();
+                files_behind.clear();
+                break;
+            }
+    }
+    char list[PATH_MAX_LEN], rollback[PATH_MAX_LEN];
+    if (!folder_path(list, sizeof list, COMMIT_LIST, "") || !folder_path(rollback, sizeof rollback, ROLLBACK_LIST, ""))
+        return true;   // no list of this folder can stand under a name that does not fit
+    if (!is_file(list) && !is_file(rollback)) return true;
+    const SaveRecovery r = settle_lists();
+    if (r == SaveRecovery::finished) note("a save whose files were not yet on the disk was finished before a write");
+    if (r == SaveRecovery::rolled_back || r == SaveRecovery::damaged_file)
+        note("a save that could not be finished was taken back before a write");
+    return r != SaveRecovery::damaged_list && r != SaveRecovery::unresolved;
 }
 
 static std::string folder_name() { return std::string(save_folder) + "/"; }
@@ -1207,7 +1263,7 @@ static bool keep_as(const char *path, const char *kept) {
 // Puts one file of a standing list in place: its journal applied (its old bytes kept before, see
 // keep_all_old_bytes), or the staged file renamed over it, the old one kept as "<file>.prev" by a second
 // name first: the file never leaves its name, so a kill at any step leaves it whole, old or new. A file
-// already in place stays.
+// the list removes is kept so too before it goes. A file already in place stays.
 static bool put_one(const SaveListEntry &e) {
     EntryPaths names;
     if (!entry_paths(e, names)) return false;
@@ -1228,8 +1284,13 @@ static bool put_one(const SaveListEntry &e) {
         fault(path, false);
         return false;
     }
-    bool ok = !(e.kind == 'R' && is_file(path) && !is_file(kept)) || (step() && keep_as(path, kept));
-    ok = ok && step() && save_rename(staged_file, path) == 0;
+    bool ok = !(e.kind != 'C' && is_file(path) && !is_file(kept)) || (step() && keep_as(path, kept));
+    if (e.kind == 'D') {
+        // A removal: the file leaves its name (kept as its old file), then the mark of the removal goes.
+        ok = ok && step() && (remove(path) == 0 || errno == ENOENT) && remove(staged_file) == 0;
+    } else {
+        ok = ok && step() && save_rename(staged_file, path) == 0;
+    }
     if (!ok) fault(path, false);
     return ok;
 }
@@ -1347,12 +1408,16 @@ static bool take_back(const SaveListEntry *e, int n, const char *list, const cha
 
 // The names a commit that stands whole no longer needs once its files are on the disk: the list first,
 // then the old files and the journals, in any order (the next load takes an old file left without its
-// list, or a list whose files stand, for what it is).
+// list, or a list whose files stand, for what it is). Only the old file of a file the commit removed
+// goes before the list: left without it, the next load would put it back.
 static std::vector<std::string> kept_names(const SaveListEntry *e, int n, const char *list) {
     std::vector<std::string> names;
-    names.push_back(list);
     char name[PATH_MAX_LEN + 8];
+    for (int i = 0; i < n; i++)
+        if (e[i].kind == 'D' && folder_path(name, sizeof name, e[i].name, ".prev") && is_file(name)) names.push_back(name);
+    names.push_back(list);
     for (int i = 0; i < n; i++) {
+        if (e[i].kind == 'D') continue;
         const bool journal = e[i].kind == 'J';
         if (folder_path(name, sizeof name, e[i].name, journal ? ".undo" : ".prev") && is_file(name)) names.push_back(name);
         if (journal && folder_path(name, sizeof name, e[i].name, ".jnl") && is_file(name)) names.push_back(name);
@@ -1363,7 +1428,15 @@ static std::vector<std::string> kept_names(const SaveListEntry *e, int n, const 
 // A commit that stands whole, its files flushed: the old files go, and the list.
 static void clear_kept(const SaveListEntry *e, int n, const char *list, bool behind) {
     std::vector<Tidied> jobs;
-    for (const std::string &name : kept_names(e, n, list)) jobs.push_back({name, nullptr, 0, {}, {}, {}});
+    bool listed = false;   // what goes before the list goes at once, in order
+    for (const std::string &name : kept_names(e, n, list)) {
+        if (!listed) {
+            listed = name == list;
+            remove(name.c_str());
+            continue;
+        }
+        jobs.push_back({name, nullptr, 0, {}, {}, {}});
+    }
     if (behind) tidy_behind(jobs);
     else tidy_together(jobs);
 }
@@ -1375,7 +1448,12 @@ static bool finish_behind(const SaveListEntry *e, int n, const char *list) {
     Tidier *t = tidier_running();
     if (!t) return false;
     try {
-        tidy_behind({{std::string(), nullptr, 0, in_place_paths(e, n), kept_names(e, n, list), save_folder}});
+        Tidied job{std::string(), nullptr, 0, in_place_paths(e, n), kept_names(e, n, list), save_folder};
+        char path[PATH_MAX_LEN];
+        for (int i = 0; i < n; i++)
+            if (folder_path(path, sizeof path, e[i].name, "")) files_behind.push_back(path);
+        commits_behind++;
+        tidy_behind({job});
         return true;
     } catch (const std::bad_alloc &) {
         return false;
@@ -1410,7 +1488,7 @@ size_t save_list_format(char *buf, size_t size, const SaveListEntry *entries, in
     size_t at = 0;
     for (int i = 0; i < n; i++) {
         const SaveListEntry &e = entries[i];
-        if ((e.kind != 'R' && e.kind != 'C' && e.kind != 'J') || !listable(e.name, strnlen(e.name, sizeof e.name)) ||
+        if ((e.kind != 'R' && e.kind != 'C' && e.kind != 'J' && e.kind != 'D') || !listable(e.name, strnlen(e.name, sizeof e.name)) ||
             (e.size >= 0) != lengths)
             return 0;
         const int k = lengths ? snprintf(buf + at, size - at, "%c %lld %016llx %s\n", e.kind, e.size, e.sum, e.name)
@@ -1466,7 +1544,7 @@ int save_list_parse(const char *text, size_t size, SaveListEntry *out, int max) 
         const char *nl = static_cast<const char *>(memchr(text + at, '\n', last - at));
         const size_t len = (size_t)(nl - (text + at));
         const char kind = text[at];
-        if (n >= count || len < 3 || (kind != 'R' && kind != 'C' && kind != 'J') || text[at + 1] != ' ') return -1;
+        if (n >= count || len < 3 || (kind != 'R' && kind != 'C' && kind != 'J' && kind != 'D') || text[at + 1] != ' ') return -1;
         SaveListEntry &e = out[n];
         e.size = -1;
         e.sum = 0;
@@ -1602,7 +1680,7 @@ bool save_commit() {
             return fail_commit_kept(s.path, kept);
         }
         to_flush.push_back(name);
-        char kind = old_size >= 0 ? 'R' : 'C';
+        char kind = s.removal ? 'D' : old_size >= 0 ? 'R' : 'C';
         if (s.journal) {
             JournalPlan plan;
             if (!check_journal(name, old_size, plan)) return fail_commit_kept(s.path, kept);

@@ -64,17 +64,22 @@ int save_running();
 // Marks the running save as failed; the first thing named is kept for the message.
 void save_fail(const char *what);
 const char *save_failure();
+// `what`, a path or a thing a failure names, in the words a message tells her: a file of her folder
+// by its name there, her folder itself as "<its name>'s folder", any other path by its last name; no
+// path of the machine. Other words come back as they are. In `buf`.
+const char *save_words_for(const char *what, char *buf, size_t size);
 
 // The name to write `path` to: inside a save its staged name, with `path` on the commit list;
-// outside a save `path` itself.
+// outside a save `path` itself, or "" when save_settle_before_write refuses the write.
 const char *save_target(const char *path, char *buf, size_t size);
 // The name to read `path` from: what the running save staged for it, else `path`.
 const char *save_source(const char *path, char *buf, size_t size);
 // Throws away what the running save staged for `path`: the commit leaves the file as it stands.
 void save_unstage(const char *path);
-// Removes `path` with the save. Inside a save it is staged as removed: the running save reads it as
-// gone, the commit takes it away and a commit taken back brings it back; a file the running save
-// created goes at once, with nothing staged. Outside a save it is removed at once.
+// Removes `path` with the save. Inside a save it is staged as removed (an empty staged file, named a
+// removal by the list): the running save reads it as gone, the commit takes it away, also when the next
+// load finishes it, and a commit taken back brings it back; a file the running save created goes at
+// once, with nothing staged. Outside a save it is removed at once.
 void save_remove(const char *path);
 // How the running save holds `path`: -1 not at all, 0 as a staged replacement, 1 as a journal.
 int save_staged_as(const char *path);
@@ -89,8 +94,18 @@ bool save_read_at(const char *path, long long offset, void *buf, size_t size);
 struct SaveStretch;
 bool save_read_stretches(const char *path, void *base, const SaveStretch *stretches, int n);
 // Writes `size` bytes at `offset` of a file that is rewritten in place: inside a save they join the
-// file's journal and reach the file at the commit; outside a save they are written at once.
+// file's journal and reach the file at the commit; outside a save they are written at once (once
+// save_settle_before_write lets them).
 bool save_write_at(const char *path, long offset, const void *buf, size_t size);
+
+// Asked before `path`, a file of the character folder, is written in place outside a save (a record of
+// the creature file or of the store, a cell of the world, a village): a commit whose list still stands
+// (its flush behind the game failed) is finished first, for finished later it would apply its journals
+// again over the newer bytes; so is a commit of that file whose flush is still under way behind the game. False when the commit stands still (it
+// can be neither finished nor taken back): the write must not go. Inside a save true, unless the save
+// found an earlier commit unsettled. save_write_at, save_target and save_remove ask it themselves
+// outside a save; a writer that opens a file of the folder by itself asks it first.
+bool save_settle_before_write(const char *path);
 
 // Several changed stretches of a file at once, inside a save only: each `size` bytes at `offset` of
 // `base` (the file's whole new content) join the file's journal, in order. False outside a save or when
@@ -116,7 +131,7 @@ extern bool (*save_commit_step)(int n);
 extern bool (*save_flush_step)();
 
 // One file of a commit list: how the commit puts it in place ('R' replaces the file, 'C' creates it,
-// 'J' applies its journal), its name in the character folder, and the length and checksum of what the
+// 'J' applies its journal, 'D' removes it, its staged file empty), its name in the character folder, and the length and checksum of what the
 // save staged for it (the staged file, or the journal's file), checked before anything is put in place.
 // A list of an older game holds no lengths: `size` -1.
 struct SaveListEntry {

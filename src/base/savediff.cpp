@@ -194,7 +194,7 @@ static bool write_again(const char *path, const void *buf, size_t size, const Pa
 }
 
 static bool write_file(const char *path, const void *buf, size_t size, Mirror &mirror, const Part *parts, int n_parts) {
-    if (!save_running()) return write_atomic(path, buf, size);
+    if (!save_running()) return save_settle_before_write(path) && write_atomic(path, buf, size);
     switch (save_staged_as(path)) {
     case 0: return stage_whole(path, buf, size);
     case 1: return write_again(path, buf, size, parts, n_parts);

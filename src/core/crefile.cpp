@@ -168,6 +168,7 @@ static bool store_record(FILE *f, const char *path, long k, const CreatureStruct
         save_after_commit(forget_pending);
         return true;
     }
+    if (!save_settle_before_write(path)) return false;   // a commit left standing goes in first
     for (const auto &p : pending)
         if (!write_record(f, p.first, p.second)) return false;
     pending.clear();

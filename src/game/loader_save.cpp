@@ -46,11 +46,13 @@ void store_position() {
 }
 
 void say_failure(const char *what) {
-    // A file of her folder is named as the folder names it, with no path of the machine.
-    const size_t n = strlen(CharacterPath);
-    if (n && strncmp(what, CharacterPath, n) == 0 && what[n] == '/') what += n + 1;
-    char msg[1400];
-    snprintf(msg, sizeof msg, "!Your character couldn't be saved (%s). The last save is kept.", what);
+    // Named in her folder's words, with no path of the machine; a message of its own is told without
+    // its mark and its full stop.
+    char words[1200], msg[1400];
+    save_words_for(what[0] == '!' ? what + 1 : what, words, sizeof words);
+    const size_t n = strlen(words);
+    if (what[0] == '!' && n > 0 && words[n - 1] == '.') words[n - 1] = 0;
+    snprintf(msg, sizeof msg, "!Your character couldn't be saved (%s). The last save is kept.", words);
     loader_say(msg);
 }
 
@@ -197,9 +199,9 @@ static int offer_to_set_aside() {
         loader_wait_key();
         return 0;
     }
-    const char *slash = strrchr(folder, '/');
+    char words[1200];
     snprintf(msg, sizeof msg, "!The files of the unfinished save are kept in %s of the character's folder.",
-             slash ? slash + 1 : folder);
+             save_words_for(folder, words, sizeof words));
     loader_say(msg);
     const char *damaged = save_recovery_file();
     if (damaged[0]) {

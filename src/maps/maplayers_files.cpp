@@ -117,10 +117,10 @@ static void world_path(char *buf, size_t size, const char *name) {
     snprintf(buf, size, "%s/%s", map_charpath(), name);
 }
 
-// The name of a file within her folder, as messages name it: no path of the machine.
+// A path as messages name it, in her folder's words: no path of the machine.
 static const char *in_folder(const char *path) {
-    const char *slash = strrchr(path, '/');
-    return slash ? slash + 1 : path;
+    static char words[1200];
+    return save_words_for(path, words, sizeof words);
 }
 
 static int fail(const char *what, const char *path) {
@@ -262,7 +262,7 @@ int ConfirmIsoData() {
 int save_playermap(const char *name) {
     if (!name || !strstr(name, "BIGMAP")) {
         if (zoomsave()) return 1;
-        snprintf(file_error, sizeof file_error, "!Couldn't store the local maps in %s.", map_charpath());
+        snprintf(file_error, sizeof file_error, "!Couldn't store the local maps in %s.", in_folder(map_charpath()));
         return 0;
     }
     // The world and its memory are written, and their remembered copies brought up to them, in one reading.

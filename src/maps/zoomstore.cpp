@@ -202,7 +202,7 @@ static bool append_index(const std::vector<ZoomIndex> &entries) {
     if (save_running() || !index_cached || entries.size() <= index_cache_on_disk) return false;
     char real[1100];
     store_path(real, sizeof real, "ZOOMINDEX.DAT");
-    if (index_cache_path != real) return false;
+    if (index_cache_path != real || !save_settle_before_write(real)) return false;
     const bool seen = pair_seen_now();
     trusted.valid = false;
     const int fd = open(real, O_WRONLY | O_APPEND | O_CLOEXEC);
@@ -1024,6 +1024,8 @@ static bool write_record(long n, bool as_seen = false) {
         if (!save_after_commit(maps_committed)) forget_kept();
         return true;
     }
+    // A commit left standing goes in first: finished later, it would write its records over this one.
+    if (!save_settle_before_write(path)) return false;
     forget_kept();
     own_commit.valid = false;
     // The pair as last seen, with the maps file as stat answered above.

@@ -69,6 +69,8 @@ void land_undo(const CreUndo &undo) {
     }
     char path[1200];
     cre_file_path(path, sizeof path);
+    // A commit left standing goes in first: finished later, its journal would not fit the cut file.
+    if (!save_settle_before_write(path)) return;
     if (truncate(path, (off_t)undo.records * (off_t)sizeof(CreatureStruct)) != 0 || !undo.tail) return;
     if (FILE *f = fopen(path, "ab")) {
         fwrite(undo.tailbytes, 1, undo.tail, f);

@@ -375,9 +375,10 @@ int crtplr_build(const NewCharChoices &c, const NewCharAsk *ask, char *err, size
         fail = "File folder for a character with that name already exists!";
         ok = false;
     }
-    // Renamed, the folder held is the character's: a game that keeps it holds it on from here.
-    if (ok && ask && ask->keep_held && staging_fd >= 0) {
-        save_keep_folder_lock(staging_fd, folder);
+    // Renamed, the folder held is the character's: a caller that keeps it holds it on from here.
+    if (ask && ask->held) *ask->held = -1;
+    if (ok && ask && ask->held && staging_fd >= 0) {
+        *ask->held = staging_fd;
         staging_fd = -1;
     }
     release_staging(dir, !ok);

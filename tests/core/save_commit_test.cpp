@@ -16,6 +16,8 @@
 
 #include "core/loader_fixture.h"
 #include "base/savecommit.h"
+#include "base/savediff.h"
+#include "core/crefile.h"
 #include "core/player.h"
 #include "screens/loadchar.h"
 #include "presentation/notes.h"
@@ -157,6 +159,56 @@ TEST_F(LoaderTest, LocalAreaAndCharacterAreSavedTogetherOrNotAtAll) {
                     name.find(".new") == std::string::npos)
             << name;
     }
+}
+
+// Her folder stands under a path of the machine, which no failure of a save or of the load shows: each
+// step of the commit failing in turn as on a full disk, each flush as on a failing disk, the store that
+// can't be written, and the load of a save cut short with a damaged list or a damaged staged file.
+TEST_F(LoaderTest, NoFailureOfASaveOrOfTheLoadShowsThePathOfHerFolder) {
+    ASSERT_EQ(loader(), 0);
+    EnterLocale(0, 0);
+    ASSERT_EQ(GetMappie(0), 1);
+    const std::string mark = dir->path();
+    std::vector<std::string> told;
+    auto failing_save = [&](const std::string &how) {
+        change_area_and_day(2);
+        loader_clear_note();
+        const int saved = Save(SAVE_EXPLICIT);
+        if (!saved) told.push_back(how + ": " + loader_last_note());
+        return saved;
+    };
+    save_commit_step = fail_step;
+    for (fail_at = 0; fail_at < 100 && !failing_save("step " + std::to_string(fail_at)); fail_at++) {
+    }
+    save_commit_step = nullptr;
+    fail_at = -1;
+    static int flushes, failing_flush;
+    save_flush = 1;
+    save_flush_step = [] { return flushes++ != failing_flush; };
+    for (failing_flush = 0, flushes = 0; failing_flush < 10 && !failing_save("flush " + std::to_string(failing_flush));
+         failing_flush++, flushes = 0) {
+    }
+    save_flush_step = nullptr;
+    save_flush = 0;
+    ASSERT_EQ(rename(path("ZOOMMAPS.DAT").c_str(), path("ZOOMMAPS.KEPT").c_str()), 0);
+    failing_save("the store");
+    ASSERT_EQ(rename(path("ZOOMMAPS.KEPT").c_str(), path("ZOOMMAPS.DAT").c_str()), 0);
+    EXPECT_GE(told.size(), 4u);
+    ASSERT_EQ(Save(0), 1);
+    // The load of a save cut short: its list damaged, then a file it staged.
+    const SaveListEntry entries[] = {{'R', "EXITER.DAT", 12, 1}};
+    char list[256];
+    const size_t len = save_list_format(list, sizeof list, entries, 1);
+    for (const char *damaged : {"SAVE.COMMIT", "EXITER.DAT.new"}) {
+        write("SAVE.COMMIT", list, damaged[0] == 'S' ? len - 3 : len);
+        write("EXITER.DAT.new", "cut", 3);
+        leave_to_menu();
+        loader();
+        told.push_back(std::string(damaged) + ": " + loader_load_notes());
+        remove(path("SAVE.COMMIT").c_str());
+        remove(path("EXITER.DAT.new").c_str());
+    }
+    for (const std::string &t : told) EXPECT_EQ(t.find(mark), std::string::npos) << t;
 }
 
 // A kill at any step of the commit: the next load has one whole save, the last good one or the new
@@ -758,18 +810,20 @@ TEST(SaveCommit, AKillAtAnyStepLeavesEveryFileUnderItsName) {
     oxatest::TempDir dir;
     copy_bounded(CharacterPath, sizeof CharacterPath, dir.path().c_str());
     const std::string store = dir.path() + "/STORE.DAT", table = dir.path() + "/TABLE.DAT",
-                      other = dir.path() + "/OTHER.DAT";
+                      other = dir.path() + "/OTHER.DAT", gone = dir.path() + "/22.QST";
     int olds = 0, news = 0;
     for (kill_at = 0; kill_at < 16; kill_at++) {
         SCOPED_TRACE("killed at step " + std::to_string(kill_at));
         ASSERT_TRUE(write_atomic(store.c_str(), "0123456789", 10));
         ASSERT_TRUE(write_atomic(table.c_str(), "old table", 9));
         ASSERT_TRUE(write_atomic(other.c_str(), "old other", 9));
+        ASSERT_TRUE(write_atomic(gone.c_str(), "quest", 5));
         const int ended = forked_commit([&] {
             char buf[1200];
             save_write_at(store.c_str(), 2, "ab", 2);
             write_atomic(save_target(table.c_str(), buf, sizeof buf), "new table", 9);
             write_atomic(save_target(other.c_str(), buf, sizeof buf), "new other", 9);
+            save_remove(gone.c_str());   // a quest file the save removes
         });
         ASSERT_GE(ended, 0);
         for (const char *name : {"STORE.DAT", "TABLE.DAT", "OTHER.DAT"}) EXPECT_TRUE(dir.exists(name)) << name;
@@ -779,12 +833,66 @@ TEST(SaveCommit, AKillAtAnyStepLeavesEveryFileUnderItsName) {
         (now_new ? news : olds)++;
         EXPECT_EQ(dir.read_file("OTHER.DAT"), now_new ? "new other" : "old other");
         EXPECT_EQ(dir.read_file("STORE.DAT"), now_new ? "01ab456789" : "0123456789");
+        EXPECT_EQ(dir.exists("22.QST"), !now_new) << "removed with the new save, whole with the old";
+        if (!now_new) EXPECT_EQ(dir.read_file("22.QST"), "quest");
         if (ended == 1) break;   // no step was left to kill it at
     }
     EXPECT_GT(olds, 0);
     EXPECT_GT(news, 1);
     kill_at = -1;
     CharacterPath[0] = 0;
+}
+
+// The flush behind the game fails: the commit's list stands and the game plays on. A write in place
+// before the next save (a record of the creature file or of the store, a cell of the world, a village)
+// finishes the commit first: the next save never writes its journal again over the newer bytes.
+TEST(SaveCommit, AWriteInPlaceAfterAFailedFlushBehindTheGameStandsAfterTheNextSave) {
+    oxatest::TempDir dir;
+    copy_bounded(CharacterPath, sizeof CharacterPath, dir.path().c_str());
+    copy_bounded(CharacterFile, sizeof CharacterFile, "AINO");
+    const std::string crs = dir.path() + "/AINO.CRS", other = dir.path() + "/OTHER.DAT";
+    const std::string saved(2 * sizeof(CreatureStruct), '0');
+    std::string written = saved;
+    written.replace(2, 2, "XY");
+    static CreatureStruct home;
+    home.kind = 1;
+    char b[1200];
+    const struct {
+        const char *how;
+        std::function<bool()> write;
+    } rows[] = {
+        {"a record", [&] { return save_write_at(crs.c_str(), 2, "XY", 2); }},
+        {"the file whole", [&] { return save_write_file(crs.c_str(), written.data(), written.size()); }},
+        {"by its own name", [&] { return write_atomic(save_target(crs.c_str(), b, sizeof b), written.data(), written.size()); }},
+        {"a creature sent home", [&] { return Talleta_RealCreature(home, CRE_DATAID) == 1; }},
+        {"removed", [&] { return save_remove(crs.c_str()), true; }},
+    };
+    static std::thread::id game;
+    game = std::this_thread::get_id();
+    for (const auto &r : rows) {
+        SCOPED_TRACE(r.how);
+        ASSERT_TRUE(write_atomic(crs.c_str(), saved.data(), saved.size()));
+        save_flush = save_tidy_behind = 1;
+        save_flush_step = [] { return std::this_thread::get_id() == game; };
+        save_begin();
+        save_write_at(crs.c_str(), 2, "ab", 2);
+        EXPECT_TRUE(save_commit());
+        save_tidy_wait();
+        save_flush_step = nullptr;
+        EXPECT_TRUE(dir.exists("SAVE.COMMIT")) << "the flush behind failed";
+        EXPECT_TRUE(r.write());
+        const bool there = dir.exists("AINO.CRS");
+        const std::string after = there ? dir.read_file("AINO.CRS") : "";
+        save_begin();   // the next save
+        EXPECT_TRUE(save_write_at(other.c_str(), 0, "o", 1));
+        EXPECT_TRUE(save_commit());
+        save_tidy_wait();
+        save_flush = save_tidy_behind = 0;
+        EXPECT_EQ(dir.exists("AINO.CRS"), there);
+        EXPECT_TRUE(!there || dir.read_file("AINO.CRS") == after) << "the write stands";
+        EXPECT_FALSE(dir.exists("SAVE.COMMIT"));
+    }
+    CharacterPath[0] = CharacterFile[0] = 0;
 }
 
 // Her folder as a game before this one left it when killed between putting her old character file

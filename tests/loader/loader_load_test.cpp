@@ -658,7 +658,7 @@ private:
 // the same, and she stands on a field of her own people's land with one of their villages to the east.
 // A game open on that folder that loads her the moment her character file stands is told she is in
 // use: the writer holds her folder from her making on; should that game have her first, her folder is
-// left to it byte for byte.
+// left to it byte for byte. So is Vilho's: a game that had him had him written whole.
 TEST_F(LoaderTest, FixtureWorldIsGeneratedAlikeWithHerHomeBesideHerVillage) {
     const std::string again = dir->path() + "/again";
     // The game data the game reads as it takes her down to her field and back.
@@ -666,9 +666,10 @@ TEST_F(LoaderTest, FixtureWorldIsGeneratedAlikeWithHerHomeBesideHerVillage) {
                             "/*.arr " + dir->path() + "/*.txt " + dir->path() + "/NOTES.STD " + dir->path() + "/RNDCAMP.* " + again + "/ && cp " +
                             dir->path() + "/messages/* " + again + "/messages/";
     ASSERT_EQ(system(cmd.c_str()), 0) << cmd;
-    GameWaitingFor game(again + "/AINO");
+    GameWaitingFor game(again + "/AINO"), his_game(again + "/VILHO");
     const std::string tool = oxatest::fixture_tool() + " " + again;
     ASSERT_EQ(system(tool.c_str()), 0) << tool;
+    if (his_game.had()) EXPECT_TRUE(dir->exists("again/VILHO.kept/EXITER.DAT")) << "a game took Vilho half written";
     if (game.had()) {
         const std::string same = "diff -r " + again + "/AINO " + again + "/AINO.kept >/dev/null";
         EXPECT_EQ(system(same.c_str()), 0) << "her folder changed while a game had it";
