@@ -175,9 +175,22 @@ void activate_CreTileCustomRGB(int creature) {
     }
 }
 
+// ---- the options each drawing starts from ------------------------------------------------------
+
+// Every option a map drawing reads set as for a plain picture: no size, colour, shade, turn, shift or
+// jitter of whatever was drawn or only read before. Each record and the player figure start from it,
+// and leave it behind them, whichever way they end.
+static void plain_options() {
+    tileoptionStruct o{};
+    o.Alpha = o.WhiteAlpha = o.BlackAlpha = o.RedAlpha = o.BlueAlpha = 255;
+    o.scale = 1.0f;
+    SetTILEOPTIONs(o);
+    tile_x_siirto = tile_y_siirto = 0;
+}
+
 // ---- the player figure ----------------------------------------------------------------------------
 
-void DrawPC(int k) {
+static void draw_figure(int k) {
     if (k == 1) {
         if (OXATILEID_pcdirs >= 0) DrawOxaTile(OXATILEID_pcdirs, PlayerDir, 0, 30, 30, 0);
         return;
@@ -201,16 +214,13 @@ void DrawPC(int k) {
     if (RUNNING && OXATILEID_flee >= 0) DrawOxaTile(OXATILEID_flee, 0, 0, 30, 30, 0);
 }
 
-// ---- one record -----------------------------------------------------------------------------------
-
-static void reset_record_options() {
-    TILEOPTION_Alpha = TILEOPTION_RedAlpha = TILEOPTION_BlueAlpha = TILEOPTION_WhiteAlpha = TILEOPTION_BlackAlpha = 255;
-    TILEOPTION_Lighten = 0;
-    TILEOPTION_rotate = 0;
-    TILEOPTION_scale = 1.0f;
-    TILEOPTION_customrgb = 0;
-    TILEOPTION_rndbounce = 0;
+void DrawPC(int k) {
+    plain_options();
+    draw_figure(k);
+    plain_options();
 }
+
+// ---- one record -----------------------------------------------------------------------------------
 
 struct Drawing {
     const char *tile = nullptr;    // tile name; nullptr draws nothing
@@ -235,9 +245,9 @@ static void add_mark(Drawing &dr, const char *name) {
 
 static const char *name_of(int index) { return (index >= 0 && index < OXATILE_MAX) ? OxaTiles[index].name : nullptr; }
 
-static void draw_record(int pos, int flag) {
+// One record read and drawn; it may stop anywhere, its options set or not: draw_record clears them.
+static void read_and_draw(int pos, int flag) {
     DataStruct &d = Data[pos];
-    reset_record_options();
     const int x = d.x, y = d.y;
     const size_t sq = mapidx(x, y);
     const int attr = maailma_attrib[sq];
@@ -252,7 +262,6 @@ static void draw_record(int pos, int flag) {
     Drawing dr;
     dr.copies = n < 1 ? 1 : n;
     ItemStruct it, shown;   // the record's item, and the one whose tile is drawn
-    tiledeco_undertile[0] = 0;
 
     switch (d.type) {
     case DT_ITEM:
@@ -570,12 +579,11 @@ static void draw_record(int pos, int flag) {
             }
         }
     }
-    reset_record_options();
+    plain_options();
     for (const char *m : dr.marks)
         if (m) TileDraw_named(m, 0, 0, col, row, 0);
     if (dr.redraw_terrain) piirra_maatile(x, y, 0, "", 0, 0, PAINT_STANDING);
     if (dr.facing >= 0 && OXATILEID_facedirs >= 0) DrawOxaTile(OXATILEID_facedirs, dr.facing, 0, col, row, 0);
-    TILEOPTION_rndbounce = 0;
     if (dr.mark_square) {
         esine_maailma[sq] = 1;
         esine_marks.add(x, y);
@@ -585,6 +593,14 @@ static void draw_record(int pos, int flag) {
             layer_rows_written(maailma_attrib, y, y);
         }
     }
+}
+
+static void draw_record(int pos, int flag) {
+    plain_options();
+    tiledeco_undertile[0] = 0;
+    read_and_draw(pos, flag);
+    plain_options();
+    tiledeco_undertile[0] = 0;
 }
 
 // World map: traps, nets and dwellings the player left in visited cells.
@@ -614,6 +630,7 @@ static void world_marks() {
 
 void Items(int flag) {
     esine_marks.clear(esine_maailma);
+    plain_options();
     const int world = bigmap();
     if (flag == 128 && world) return;
     if (world) world_marks();
@@ -644,5 +661,4 @@ void Items(int flag) {
             if (Data[i].type == DT_CREATURE) draw_record(i, flag);
         if (flag == 0 && top + r == PlayerY) DrawPC(0);
     }
-    reset_record_options();
 }

@@ -122,11 +122,12 @@ TEST_F(ItemsPass, CreaturesInTheRowBelowCoverThePlayer) {
     Cre[2].mode = 3;
     Cre[2].korkeus = -100;   // diving
     draw();
-    EXPECT_EQ(at(refx(233), refy(232)), 0u) << "a diving creature is not drawn";
+    EXPECT_EQ(at(refx(233) - 2, refy(232) - 2), 0u) << "a diving creature is not drawn";
     DEBUG_INFO = 1;
     draw();
     DEBUG_INFO = 0;
-    EXPECT_EQ(at(refx(233), refy(232)), 0xC8C800u) << "but the debug details show it";
+    // Awake, it jitters by a pixel: read inside its block.
+    EXPECT_EQ(at(refx(233) - 2, refy(232) - 2), 0xC8C800u) << "but the debug details show it";
 }
 
 TEST_F(ItemsPass, IceHolesByTheirFlags) {

@@ -1,9 +1,11 @@
 // tests/presentation/idle_play_test.cpp -- Aino idling on her field: the idle ticks read through the
 // turn loop redraw her map over itself, and the map, the composed map, the window and the random
-// stream come out as the whole drawing of the same tick leaves them.
+// stream come out as the whole drawing of the same tick leaves them; her figure is drawn as her own.
 #include "common/map_pixels.h"
 #include "core/loader_fixture.h"
+#include "core/creatures.h"
 #include "core/player.h"
+#include "game/wizard.h"
 #include "maps/mapdraw.h"
 #include "presentation/show.h"
 #include "presentation/tiles.h"
@@ -59,6 +61,33 @@ TEST_F(AinoIdles, IdleTicksOnHerFieldShowWhatWholeDrawingsShow) {
         EXPECT_TRUE(after == RandomStream());
     }
     EXPECT_GT(in_part, 0);
+}
+
+// Her dog, awake in its tinted coat, one or two squares past the edge of her view in her row, is read
+// after the rest of the row and not drawn: she is drawn as she is without it.
+TEST_F(AinoIdles, HerDogJustOutOfViewInHerRowLeavesHerFigureAsItIs) {
+    command({SDLK_RETURN});
+    command({SDLK_SPACE, SDLK_PERIOD});
+    int dog = -1;
+    for (int i = 0; i < DATA_MAX; i++)
+        if (Data[i].type == DT_CREATURE && Data[i].id - CRE_DATAID < (uint32_t)CRE_COUNT &&
+            Cre[Data[i].id - CRE_DATAID].speciescode == SPECIES_DOG)
+            dog = i;
+    ASSERT_GE(dog, 0) << "her dog keeps near her";
+    for (int past : {1, 2}) {
+        ASSERT_EQ(wizard_teleport(Data[dog].x - mapDim.half_w - past, Data[dog].y), 1);
+        const RandomStream now;
+        std::vector<uint32_t> seen[2];
+        for (int gone : {0, 1}) {
+            Data[dog].type = gone ? DT_UNUSED : DT_CREATURE;   // as if it had left the map
+            now.back();
+            map_list_forget();
+            DrawMap();
+            seen[gone] = texture_pixels(MapMainTexture);
+        }
+        Data[dog].type = DT_CREATURE;
+        EXPECT_TRUE(seen[0] == seen[1]) << past << " squares past the edge";
+    }
 }
 
 }  // namespace

@@ -1,10 +1,11 @@
 // The game ends when it is told, wherever it stands, and loses nothing: the whole program runs in a
 // child process (its own window on SDL's dummy drivers, its waits real), keys typed one at a time as
 // a player types them, until it stands at the chosen point; then it is told to end (a signal, the
-// close button, its display gone) and must be gone by itself, having spent under five seconds of
-// processor time from being told, with Aino's folder holding the game as she stood. The five seconds
-// are the game's own work: on a machine busy with other builds the wall clock also counts the time it
-// waits for a processor, so the wall clock only bounds a game that never ends.
+// close button, its display gone) and must be gone by itself within three seconds of being told, with
+// Aino's folder holding the game as she stood. The three seconds are the game's own: its work and its
+// own waits. On a machine busy with other builds the wall clock also counts the time its threads stood
+// ready for a processor that others held; that time, which the kernel counts for each thread, is not
+// the game's. The wall clock alone only bounds a game that never ends.
 #include "common/harness.h"
 #include "common/keys.h"
 #include "game/loader.h"
@@ -15,6 +16,7 @@
 #include "screens/program.h"
 #include "screens/quit.h"
 
+#include <dirent.h>
 #include <dlfcn.h>
 #include <poll.h>
 #include <signal.h>
@@ -25,6 +27,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <map>
 #include <string>
 #include <thread>
 #include <vector>
@@ -95,8 +98,8 @@ void lay_out_player_folder(TempDir &dir) {
     dir.write_file("oxa_ini.txt", "[AUDIO:NO]\n");
 }
 
-// The promise: gone within this much of the game's own processor time from being told.
-constexpr double ENDS_WITHIN = 5.0;
+// The promise: gone within this much of the game's own time from being told.
+constexpr double ENDS_WITHIN = 3.0;
 // A game still there after this long by the wall clock never ends by itself: it is killed.
 constexpr double NEVER_ENDS = 60.0;
 
@@ -105,6 +108,7 @@ struct Ended {
     std::string stood;         // "x y facing" as she stood there
     int status = -1;           // exit status; 128 + signal when killed
     double seconds = 0;        // wall clock, from being told until gone
+    double queued = 0;         // of those, the seconds its threads stood ready while others ran
     double cpu = 0;            // the game's processor time (all its threads), from being told until gone
 };
 
@@ -121,6 +125,22 @@ double cpu_of(pid_t pid) {
 }
 
 double seconds_of(const timeval &t) { return (double)t.tv_sec + (double)t.tv_usec / 1e6; }
+
+// The seconds each thread of a running process (or of one ended and not yet reaped: its last thread)
+// has stood ready on a run queue so far, written over `by_thread` by thread id. A thread that ended
+// has left the list: what it last showed stays.
+void read_queued(pid_t pid, std::map<std::string, double> &by_thread) {
+    const std::string tasks = "/proc/" + std::to_string(pid) + "/task/";
+    DIR *d = opendir(tasks.c_str());
+    if (!d) return;
+    while (dirent *e = readdir(d)) {
+        FILE *f = e->d_name[0] != '.' ? fopen((tasks + e->d_name + "/schedstat").c_str(), "r") : nullptr;
+        unsigned long long ran = 0, queued = 0;
+        if (f && fscanf(f, "%llu %llu", &ran, &queued) == 2) by_thread[e->d_name] = (double)queued / 1e9;
+        if (f) fclose(f);
+    }
+    closedir(d);
+}
 
 // Runs the game in a child until it stands at the point the keys lead to, tells it to end with
 // `tell` (given the child and the pipe on which 'c' closes its window), and waits for it to be gone,
@@ -156,19 +176,27 @@ Ended play_and_end(const std::vector<Group> &keys, Tell tell, const char *displa
     r.stood = line;
     if (!r.stood.empty() && r.stood.back() == '\n') r.stood.pop_back();
     const double cpu_told = cpu_of(pid);
+    std::map<std::string, double> queued_told, queued;
+    read_queued(pid, queued_told);
     const auto told = std::chrono::steady_clock::now();
     if (r.ready) tell(pid, cmd[1]);
-    int status = 0;
-    rusage used{};
-    while (wait4(pid, &status, WNOHANG, &used) == 0) {
+    siginfo_t gone{};
+    while (gone.si_pid != pid) {
+        read_queued(pid, queued);   // sampled while it runs: a thread that ends leaves the list
         if (!r.ready || since(told) > NEVER_ENDS) {
             kill(pid, SIGKILL);
-            wait4(pid, &status, 0, &used);
             break;
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        gone.si_pid = 0;
+        if (waitid(P_PID, (id_t)pid, &gone, WEXITED | WNOHANG | WNOWAIT) != 0) break;
     }
     r.seconds = since(told);
+    read_queued(pid, queued);   // gone, not yet reaped: its last thread as it ended
+    int status = 0;
+    rusage used{};
+    wait4(pid, &status, 0, &used);
+    for (const auto &t : queued) r.queued += t.second - (queued_told.count(t.first) ? queued_told[t.first] : 0);
     r.cpu = seconds_of(used.ru_utime) + seconds_of(used.ru_stime) - cpu_told;
     close(cmd[1]);
     r.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
@@ -204,7 +232,7 @@ struct Point {
     bool loaded;               // Aino is in play there
 };
 
-TEST(Ending, EveryWayOfEndingEndsWithinFiveSecondsAndKeepsTheGame) {
+TEST(Ending, EveryWayOfEndingEndsWithinThreeSecondsAndKeepsTheGame) {
     const Point points[] = {
         {"the intro", {}, SIGTERM, false},
         {"the start menu", {typed(SDLK_SPACE)}, SIGINT, false},
@@ -232,7 +260,9 @@ TEST(Ending, EveryWayOfEndingEndsWithinFiveSecondsAndKeepsTheGame) {
         });
         ASSERT_TRUE(e.ready) << "the game never stood there";
         EXPECT_EQ(e.status, 0) << "ended after " << e.seconds << " s";
-        EXPECT_LT(e.cpu, ENDS_WITHIN) << "of its own time, ended after " << e.seconds << " s";
+        EXPECT_LT(e.cpu, ENDS_WITHIN) << "of processor time, ended after " << e.seconds << " s";
+        EXPECT_LT(e.seconds - e.queued, ENDS_WITHIN) << "ended after " << e.seconds << " s, " << e.queued
+                                                     << " s of its threads' waiting for a processor";
         if (!at.loaded) {
             EXPECT_EQ(saved_aino(), fixture) << "nothing was played, nothing saved";
             continue;
@@ -309,7 +339,9 @@ TEST(Ending, ALostDisplayOrWindowEndsTheGameAtOnceSaved) {
         waitpid(xvfb, nullptr, 0);
         ASSERT_TRUE(e.ready) << "the game never stood on the map";
         EXPECT_EQ(e.status, 0) << "ended after " << e.seconds << " s";
-        EXPECT_LT(e.cpu, ENDS_WITHIN) << "of its own time, ended after " << e.seconds << " s";
+        EXPECT_LT(e.cpu, ENDS_WITHIN) << "of processor time, ended after " << e.seconds << " s";
+        EXPECT_LT(e.seconds - e.queued, ENDS_WITHIN) << "ended after " << e.seconds << " s, " << e.queued
+                                                     << " s of its threads' waiting for a processor";
         EXPECT_EQ(saved_aino(), e.stood);
     }
 }
