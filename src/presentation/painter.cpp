@@ -320,6 +320,7 @@ void piirra_maatile(int x, int y, int ch, const char *name, int attr, int value,
             }
         }
         TILEOPTION_Alpha = 255;
+        TILEOPTION_Lighten = 0;   // a dreamer's flicker stays on its own square
     }
     if ((mode == PAINT_GROUND || mode == PAINT_SURFACE) && OXAINI_GRID) DrawOxaGrid(col, row);
 }
