@@ -56,6 +56,7 @@
 #include "creatures/death.h"
 #include "creatures/melee.h"
 #include "creatures/perception.h"
+#include "creatures/physical.h"
 #include "creatures/puuha.h"
 #include "creatures/body.h"
 #include "worldgen/encounter.h"
@@ -367,8 +368,14 @@ void forget_the_game_before() {
     Nollaa_Kartanlataustapa();   // a track read on the world map placed her on the other game's area
     ZOOMEXTRA_Lahesty = 0;
     LastMovingDirection = 0;
-    SWIMTURNS = 0;
+    PlayerX_Previous = PlayerY_Previous = 0;
+    SESTA = SWIMTURNS = 0;       // no pole of the other game in hand, nor its strokes swum
+    RUNNING = LURK = TRANSPORT = 0;   // her map is entered with her walking, awake
+    PLAYER_SLEEPING = 0;
+    SLEEP_INTERRUPT = 0;
     ENCOUNTER_CREATURE_TYPE = 0;
+    PIC_SHOW = 0;                // the other game's arrival picture waits for no key at this entry
+    SCENIE = 0;
     STEALTH_REASONABLE = 0;      // no creature of this game has yet had the chance to notice her
     aseta_maailmaan_meteli(0, 0, 0, CRE_NONE);   // nor heard anything: the last noise was the other game's
     Komentohistoria = Komentotarkenne = 0;
