@@ -16,6 +16,7 @@
 #include "core/config.h"
 #include "core/datafunc.h"
 #include "game/loader_int.h"
+#include "game/turnloop.h"
 #include "base/writewatch.h"
 #include "core/obj_func.h"
 #include "base/ownlib.h"
@@ -30,6 +31,7 @@
 #include "maps/area.h"
 #include "maps/kulttuuri.h"
 #include "maps/mapdesc.h"
+#include "maps/facing.h"
 #include "maps/mapload.h"
 #include "maps/mapunit.h"
 #include "maps/movement.h"
@@ -53,6 +55,8 @@
 #include "creatures/crestep.h"
 #include "creatures/death.h"
 #include "creatures/melee.h"
+#include "creatures/perception.h"
+#include "creatures/physical.h"
 #include "creatures/puuha.h"
 #include "creatures/body.h"
 #include "worldgen/encounter.h"
@@ -356,8 +360,35 @@ static void back_up_checked_files() {
 }
 
 // What the game played before in this run still holds, given back to how the program starts: a
-// character loaded second plays as she would loaded first.
+// character loaded second plays as she would loaded first. Every game passes here, whether the menu
+// loads it after a death, a quit or a new character's making: however the game before ended (dead in
+// the middle of a turn, on her way into a local area), none of its half-done turn is carried over.
 void forget_the_game_before() {
+    turnloop_reset();
+    Nollaa_Kartanlataustapa();   // a track read on the world map placed her on the other game's area
+    ZOOMEXTRA_Lahesty = 0;
+    LastMovingDirection = 0;
+    PlayerX_Previous = PlayerY_Previous = 0;
+    SESTA = SWIMTURNS = 0;       // no pole of the other game in hand, nor its strokes swum
+    RUNNING = LURK = TRANSPORT = 0;   // her map is entered with her walking, awake
+    PLAYER_SLEEPING = 0;
+    SLEEP_INTERRUPT = 0;
+    ENCOUNTER_CREATURE_TYPE = 0;
+    PIC_SHOW = 0;                // the other game's arrival picture waits for no key at this entry
+    SCENIE = 0;
+    STEALTH_REASONABLE = 0;      // no creature of this game has yet had the chance to notice her
+    aseta_maailmaan_meteli(0, 0, 0, CRE_NONE);   // nor heard anything: the last noise was the other game's
+    Komentohistoria = Komentotarkenne = 0;
+    Komentotekstitarkenne[0] = 0;
+    ClearPrevNameStack();
+    LASTSKILLPOS = 0;   // her skill screen opens on its first row, not on the row the last character picked
+    PLRGLOBAL_luckrolls = 0;   // luck of the character played before stays with it
+    PLRGLOBAL_rodfishing_luck_mintick = 0;
+    PLRGLOBAL_rowing_fishermans_luck_mintick = 0;
+    course_reset();   // a course's phase and pending event belong to the character played before
+    // The copy of the village talked to last belongs to the game played before: read anew when asked.
+    memset(&NpcVil, 0, sizeof NpcVil);
+    NpcVil.socid = (uint32_t)-1000;
     clock_reset();   // the hour's upkeep runs once a game, at its first clock step, whether in the load or in play
     LastHour = 0;   // the first check of the hour populates the world map as after a start
     LastWatch = WATCH_UNSET;
@@ -401,18 +432,7 @@ int loader() {
 
     vil_forget();   // what the last play left unsaved is not written into a folder being loaded
     cre_file_forget();
-    Komentohistoria = Komentotarkenne = 0;
-    Komentotekstitarkenne[0] = 0;
-    ClearPrevNameStack();
-    LASTSKILLPOS = 0;   // her skill screen opens on its first row, not on the row the last character picked
     DISABLE_NOTES = 1;
-    PLRGLOBAL_luckrolls = 0;   // luck of the character played before stays with it
-    PLRGLOBAL_rodfishing_luck_mintick = 0;
-    PLRGLOBAL_rowing_fishermans_luck_mintick = 0;
-    course_reset();   // a course's phase and pending event belong to the character played before
-    // The copy of the village talked to last belongs to the game played before: read anew when asked.
-    memset(&NpcVil, 0, sizeof NpcVil);
-    NpcVil.socid = (uint32_t)-1000;
     forget_the_game_before();
 
     Init();

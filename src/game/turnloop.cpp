@@ -60,6 +60,7 @@ void turnloop_reset() {
     TACTICAL_ADVANTAGE = -1000;
     LittleTurns = 0;
     LOAD_MAP = 0;
+    Exit_Checking = 0;   // a game ended by a death in the middle of a turn left its exits unchecked
     PrevX = PrevY = 0;
     EXIT_CLOSE_GAME = 0;
     FIRESAFE = 0;
