@@ -644,6 +644,11 @@ int Kay_Tarvikelista(const char *title) {
         Note("!Canceled.");
         return 0;
     }
+    // What is left of a piece cut from the ground needs an object of its own: with no room, no work.
+    if (!room_for_ground_rests()) {
+        Palauta_Kaytetyt_Tarvikkeet();
+        return 0;
+    }
     return 1;
 }
 
