@@ -189,11 +189,11 @@ int GetIt(int dataIndex, int count, int autoWield) {
     int pos = record_item(d);
     if (pos <= 0) return 0;
     if (!cancarry(CRE_PLAYER, pos, count)) return 0;
-    TurnUsed = 1;
     if (pos < OBJ_PLAYER_FIRST) {
         pos = Luo_Esineen_Itempos(ObjToItem(pos));
-        if (pos == 0) return 0;
+        if (pos == 0) return 0;   // no room: it stays where it lay, and no turn is used
     }
+    TurnUsed = 1;
     if (pos >= OBJ_PLAYER_FIRST && pos <= OBJ_PLAYER_LAST) {
         ItemStruct &it = PlayerObj[pos - OBJ_PLAYER_FIRST];
         if (it.type == IT_TOOL && it.subtype == ST_ROPE && leash_sotu(it) != 0) {
