@@ -1,10 +1,10 @@
 // tests/work_played/full_table_play_test.cpp -- played: with the object table full even after its
 // maintenance, a work that makes a thing changes nothing: Aino butchers a hare, angles at a lake.
-#include <cstdlib>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "common/lake_shore.h"
 #include "common/object_table.h"
 #include "core/loader_fixture.h"
 
@@ -15,16 +15,11 @@
 #include "creatures/crefile.h"
 #include "creatures/crestep.h"
 #include "items/invlist.h"
-#include "maps/area.h"
 #include "maps/maps.h"
-#include "maps/mapquery.h"
-#include "maps/movement.h"
 #include "maps/sight.h"
 #include "../items/row_letters.h"
 
 namespace {
-
-enum { FISHING_CELL = 128 };   // the terrain flag of a world cell with fish in it
 
 class AinoFullTable : public oxatest::PlayingTest {
 protected:
@@ -66,43 +61,17 @@ protected:
     }
     // Down on a dry square beside open water of the nearest world cell with fish in it.
     static bool to_fish_water() {
-        static const int sides[4][2] = {{1, 0}, {-1, 0}, {0, -1}, {0, 1}};
         oxatest::step_away_from_creatures();
         command({SDLK_RETURN});
         command({SDLK_PERIOD});
-        if (!bigmap()) return false;
-        const int hx = PlayerX, hy = PlayerY;
-        int lake_x = 0, lake_y = 0;
-        for (int d = 1; d <= 60 && !lake_x; d++)
-            for (int wy = hy - d; wy <= hy + d && !lake_x; wy++)
-                for (int wx = hx - d; wx <= hx + d && !lake_x; wx++) {
-                    if ((std::abs(wx - hx) != d && std::abs(wy - hy) != d) ||
-                        !terrain_flag(get_alltime_maailmachar(wx, wy), FISHING_CELL))
-                        continue;
-                    for (const auto &s : sides) {
-                        const int lx = wx - s[0], ly = wy - s[1];
-                        if (!lake_x && !terrain_flag(get_alltime_maailmachar(lx, ly), TF_WATER) && !on_kyla(lx, ly, 1))
-                            PlayerX = lx, PlayerY = ly, lake_x = wx, lake_y = wy;
-                    }
-                }
-        if (!lake_x) return false;
+        int wx = 0, wy = 0;
+        if (!bigmap() || !oxatest::to_a_fish_water_shore(wx, wy)) return false;
         command({SDLK_RETURN});
         command({SDLK_PERIOD});
-        if (bigmap()) return false;
-        for (int ly = AREA_MIN + 1; ly < AREA_MAX; ly++)
-            for (int lx = AREA_MIN + 1; lx < AREA_MAX; lx++) {
-                if (kohtaIsoX(lx) != lake_x || kohtaIsoY(ly) != lake_y || !crestep_free_square(lx, ly) ||
-                    terrain_flag(get_mapchar(lx, ly), TF_WATER))
-                    continue;
-                for (const auto &s : sides)
-                    if (avovesi(lx + s[0], ly + s[1])) {
-                        PlayerX = lx, PlayerY = ly;
-                        command({SDLK_PERIOD});
-                        nobody_about();
-                        return true;
-                    }
-            }
-        return false;
+        if (bigmap() || !oxatest::to_a_square_by_open_water(wx, wy)) return false;
+        command({SDLK_PERIOD});
+        nobody_about();
+        return true;
     }
     // The table filled, its maintenance run (it clears what nothing refers to), and filled again.
     static std::vector<int> table_full() {
