@@ -143,6 +143,17 @@ static ItemStruct fat_item(const CreatureStruct &cr, float pounds) {
     return it;
 }
 
+// Everything a cutting may give, stored ahead of the work (an equal stored thing serves): the meat, and
+// the fat and the hard parts should the carcass come to its end. False, and she has been told, when one
+// of them finds no room: then nothing is cut.
+static bool products_stored(const CreatureStruct &cr, const char *species, float fat) {
+    const ItemStruct parts[] = {Lihaesine(species, 1.0f, cr), fat_item(cr, fat),
+                                creS_got_antlers(cr) ? Luo_Sarvet(cr) : ItemStruct{}, Luo_Putkiluu(cr), Luo_Kallo(cr)};
+    for (const ItemStruct &it : parts)
+        if (it.type != IT_NONE && it.name[0] && !Luo_Esineen_Itempos(it)) return false;
+    return true;
+}
+
 // The last of the carcass: its fat to the cutter, its hard parts on the ground, its record freed.
 static void carcass_finished(int c, int m, int n, float fat) {
     CreatureStruct &cr = Cre[m];
@@ -192,9 +203,10 @@ static void meat_cut_one(int c, int m, int n, float per_cut) {
     CreatureStruct &cr = Cre[m];
     char species[sizeof cr.species + 1];
     species_lower(cr, species, sizeof species);
-    cr.eaten |= 1;
     const int pos = Luo_Esineen_Itempos(Lihaesine(species, 1.0f, cr));
-    if (pos && !AddCrPack(c, pos, 1)) set_data(DT_ITEM, Data[n].x, Data[n].y, pos, 1);
+    if (!pos) return;   // no room: the cut stays on the carcass
+    cr.eaten |= 1;
+    if (!AddCrPack(c, pos, 1)) set_data(DT_ITEM, Data[n].x, Data[n].y, pos, 1);
     cr.weight -= per_cut;
 }
 
@@ -226,6 +238,7 @@ int CutCorpse(int c, int n, int whole) {
     }
     char species[sizeof cr->species + 1];
     species_lower(*cr, species, sizeof species);
+    if (!products_stored(*cr, species, fat_pounds(*cr))) return 0;
 
     if (!player && !whole) {
         // One cut now and then; the cuts are reckoned from the weight at death.
@@ -261,16 +274,18 @@ int CutCorpse(int c, int n, int whole) {
     }
     const int taken = butchery_cuts_taken(p, done, finished);
     if (taken > 0) {
-        cr->eaten |= 1;
+        // Stored ahead, so found again; should it find no room after all, the cuts stay on the carcass.
         const int pos = Luo_Esineen_Itempos(Lihaesine(species, 1.0f, *cr));
+        if (!pos) return 0;
+        cr->eaten |= 1;
         if (player) {
             world_services.course_task_check(TASK_BUTCHERED);
             if (cr->kind == KIND_ELK && !(cr->speciesweight > cr->fatigue)) world_services.course_task_check(TASK_ELK_BUTCHERED);
-            if (pos) Lisaa_Inventoryyn(pos, taken, 1, -1);
+            Lisaa_Inventoryyn(pos, taken, 1, -1);
             char note[160];
             snprintf(note, sizeof note, "=You got %d edible cuts of %s meat.", taken, species);
             Note(note);
-        } else if (pos && !AddCrPack(c, pos, taken > 255 ? 255 : taken)) {
+        } else if (!AddCrPack(c, pos, taken > 255 ? 255 : taken)) {
             set_data(DT_ITEM, Data[n].x, Data[n].y, pos, taken);
         }
         cr->weight -= w / (float)p.cuts * (float)taken;

@@ -145,6 +145,7 @@ int CatchFromFishlist(int count, int x, int y) {
         const int row = object(fishlist[e], 1);
         if (row <= 0) continue;
         const int pos = Luo_Esineen_Itempos(ObjToItem(row));
+        if (!pos) continue;   // asked for ahead: a fish with no room would not be laid nor told
         set_data(DT_ITEM, x, y, pos, got[e]);
         char part[SBUF_SIZE];
         if (got[e] == 1) copy_bounded(part, sizeof part, an(ekuvaus(pos, 1, 0)));
@@ -296,10 +297,6 @@ int verkon_kalat(int grade, int hours, int marked) {
 }
 
 int Koe_Verkko(int x, int y) {
-    const int check = Kayta_Taitoa(0, 0, "FISHING", LEARN_NORMAL);
-    static const int by_class[6] = {15, 15, 13, 10, 8, 5};
-    const int q = craftquality(fishing_level(), check);
-    const int base = q >= 0 && q <= 5 ? by_class[q] : 15;
     const int n = get_datatype(DT_NET, x, y);
     if (n < 0 || n >= DATA_MAX) {
         Note(MSG("GOOF_NO_NET"));
@@ -315,6 +312,12 @@ int Koe_Verkko(int x, int y) {
     const bool known = stored_item(net.id);
     const ItemStruct item = known ? ObjToItem((int)net.id) : ItemStruct{};
     int fish = verkon_kalat(net.flags, hours, known && item.magic == '!');
+    // Room ahead for the worn net and a kind of fish for each fish at most: else the net stays set.
+    if (!objects_room(1 + (fish < FISH_KINDS ? fish : FISH_KINDS))) return 0;
+    const int check = Kayta_Taitoa(0, 0, "FISHING", LEARN_NORMAL);
+    static const int by_class[6] = {15, 15, 13, 10, 8, 5};
+    const int q = craftquality(fishing_level(), check);
+    const int base = q >= 0 && q <= 5 ? by_class[q] : 15;
     Note(MSG("NET_PULL"));
     copy_bounded(SPEND_SAMPLE, sizeof SPEND_SAMPLE, "water");
     if (!realbasicspend(base + fish, 0, "Retrieving the net", 384)) return 0;
@@ -377,6 +380,9 @@ int Aktiivinen_Kalastus(int slot) {
     Kayta_Taitoa(0, 0, "FISHING", LEARN_NONE);
     const int pre = Kayta_Taitoa(0, 0, "FISHING", LEARN_NONE);
     if (is_net(gear)) return set_net(slot, gear);
+    // Room ahead for every kind of fish a rod's catch may hold (the club takes one), before a minute is
+    // spent.
+    if (!objects_room(is_rod(gear) ? (int)FISH_KINDS : 1)) return 0;
 
     if (puuhausvammaus(CRE_PLAYER, 2, 0, txt_toimia(ACTION_FISH))) return 0;
     const bool rod = is_rod(gear);

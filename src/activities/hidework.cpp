@@ -112,10 +112,15 @@ static void knife_line() {
     Lisaa_Tarvike();
 }
 
+// The skin, and a bird's feathers, stored ahead of the work: false (she has been told) with no room.
+static bool skin_stored(int m, const QualityListStruct &q) {
+    return qualist_store_ahead(q) && (!onko_NPC_lintu(m) || Luo_Esineen_Itempos(TeeSulka(Cre[m], "")));
+}
+
 // The skin comes off: the product handed out, the feathers of a bird, the learning and the course.
 static void skin_taken(int c, int m, QualityListStruct &q, int x, int y) {
     CreatureStruct &cr = Cre[m];
-    if (!qualist_store_ahead(q)) return;   // no room for the skin: it stays on the carcass
+    if (!skin_stored(m, q)) return;   // no room for the skin: it stays on the carcass
     set_carcass_skinned(cr);
     if (c == CRE_PLAYER) {
         Kayta_Taitoa(0, 0, "HIDEWORKING", LEARN_TWELVE);
@@ -230,7 +235,7 @@ int HIDEWORK_skin(int c, int n, int mode) {
         return 1;
     }
 
-    if (!qualist_store_ahead(q)) return 0;   // she has been told: nothing is begun
+    if (!skin_stored(m, q)) return 0;   // she has been told: nothing is begun
     copy_bounded(SPEND_SAMPLE, sizeof SPEND_SAMPLE, "SLITS");
     AsetaPonnistelu(CRE_PLAYER, exertion);
     const uint32_t soc = cr->socialid, id = Data[n].id;

@@ -189,11 +189,11 @@ int GetIt(int dataIndex, int count, int autoWield) {
     int pos = record_item(d);
     if (pos <= 0) return 0;
     if (!cancarry(CRE_PLAYER, pos, count)) return 0;
-    TurnUsed = 1;
     if (pos < OBJ_PLAYER_FIRST) {
         pos = Luo_Esineen_Itempos(ObjToItem(pos));
-        if (pos == 0) return 0;
+        if (pos == 0) return 0;   // no room: it stays where it lay, and no turn is used
     }
+    TurnUsed = 1;
     if (pos >= OBJ_PLAYER_FIRST && pos <= OBJ_PLAYER_LAST) {
         ItemStruct &it = PlayerObj[pos - OBJ_PLAYER_FIRST];
         if (it.type == IT_TOOL && it.subtype == ST_ROPE && leash_sotu(it) != 0) {
@@ -341,6 +341,8 @@ void applySkull_teeth(int slot) {
         return;
     }
     if (!cutting_tool_carried("Remove teeth from a skull")) return;
+    // The teeth stored ahead, and room for the skull's own record: with no room the skull keeps them.
+    if (!Luo_Esineen_Itempos(teeth) || !objects_room(1)) return;
     // The teeth leave the skull only once the time for removing them was spent.
     if (!basicspend(n, "Removing teeth from a skull")) return;
     const int pos = Plr.inv_obj[slot];
@@ -348,14 +350,13 @@ void applySkull_teeth(int slot) {
     Slotista_Uniikki(slot);
     const int own = Plr.inv_obj[slot];
     if (own < OBJ_PLAYER_FIRST || own > OBJ_PLAYER_LAST) return;
-    PlayerObj[own - OBJ_PLAYER_FIRST].cover[0] = 0;
     const int teethpos = Luo_Esineen_Itempos(teeth);
-    if (teethpos) {
-        Lisaa_Inventoryyn(teethpos, n, 1, -1);
-        char line[300];
-        snprintf(line, sizeof line, "=You got %s.", ekuvaus(teethpos, n, 1));
-        Note(line);
-    }
+    if (!teethpos) return;   // found again, as stored ahead
+    PlayerObj[own - OBJ_PLAYER_FIRST].cover[0] = 0;
+    Lisaa_Inventoryyn(teethpos, n, 1, -1);
+    char line[300];
+    snprintf(line, sizeof line, "=You got %s.", ekuvaus(teethpos, n, 1));
+    Note(line);
     Yhdista_Slottiin(slot);
 }
 

@@ -192,14 +192,15 @@ int TYING_shorten() {
         one_line_list(OID_CUTTING, 0, 1);
         if (!Kay_Tarvikelista("Cut tying equipment")) return 0;
     }
-    if (!realbasicspend(0, 30, "Shortening tying equipment", SPF_SECONDS)) return 0;
-    if (!valid_slot(slot) || ObjToItem(Plr.inv_obj[slot]).id != it.id) return 0;
+    // The two pieces' objects are found before the work: with no room for one nothing is cut.
     const float piece_weight = std::round(cut * (it.weight / (float)length) * 10000.0f) / 10000.0f;
     const float piece_full = std::round(cut * (it.fullweight / (float)length) * 10000.0f) / 10000.0f;
     const int piece = store_piece(it, cut, piece_weight);
     ItemStruct rest_it = it;
-    const int rest = store_piece(rest_it, length - cut, it.weight - piece_weight);
+    const int rest = piece ? store_piece(rest_it, length - cut, it.weight - piece_weight) : 0;
     if (!piece || !rest) return 0;
+    if (!realbasicspend(0, 30, "Shortening tying equipment", SPF_SECONDS)) return 0;
+    if (!valid_slot(slot) || ObjToItem(Plr.inv_obj[slot]).id != it.id) return 0;
     // Whole weights follow the same split as the weights.
     ItemStruct p = ObjToItem(piece), r = ObjToItem(rest);
     p.fullweight = piece_full;

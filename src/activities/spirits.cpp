@@ -144,7 +144,7 @@ void HaltijaSijainti(int n, int &x, int &y) {
 }
 
 int KohtaaHaltija(int x, int y, int n) {
-    if (bigmap()) return 0;
+    if (bigmap() || !creature_slot_free()) return 0;
     Luo_Olento(n);
     CreatureStruct spirit = Creature;
     const int id = new_creature_to_DATA(spirit);
@@ -177,7 +177,9 @@ void supernatural_check() {
             }
         }
         if (n) {
-            KohtaaHaltija(x, y, n);
+            // With every creature slot of the area taken the spirit doesn't come: nothing is felt, and
+            // her task or her sleep goes on.
+            if (!KohtaaHaltija(x, y, n)) return;
             Note(spirit_words("SPIRITS_PRESENCE"));
             SPEND_INTERRUPT = SPEND_QUESTION;
             SLEEP_INTERRUPT = SLEEP_SPIRITS;

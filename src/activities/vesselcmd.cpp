@@ -127,6 +127,7 @@ static void done(int slot) {
 static void fill_water(int slot) {
     const int old = Plr.inv_obj[slot];
     const ItemStruct before = ObjToItem(old);
+    if (!objects_room(2)) return;   // the filled vessel and its owner's copy
     play_sample("water", 0);
     int pos = Sailioi(0, old, OID_WATER, 0);
     if (pos <= 0) return;
@@ -182,6 +183,7 @@ static void milk(int slot, int c) {
         Note("!You can't store different kinds of stuff in one container!");
         return;
     }
+    if (!objects_room(2)) return;   // the filled vessel and its owner's copy, before the minutes
     Keskeyta_Puuha(c, -1);
     Lisaa_Puuha(c, 2, 2000);
     if (realbasicspend(10 + random(10), 0, "MILKING", 0) && valid_slot(slot) && Plr.inv_obj[slot] == old) {
@@ -339,6 +341,12 @@ int Kaada_Astiaan(int targetSlot) {
         ItemStruct blank;
         ClrItemstruct(blank);
         copyownerflags(blank, stuff);
+    }
+    // Room ahead for all a pour stores: what goes over, the filled target, the source's own unit and
+    // what stays in it. Short of one, the liquid would stay in the source as well: nothing is poured.
+    if (!objects_room(4)) {
+        Plr = backup;
+        return 1;
     }
     const int stuffpos = Esineesta_Uniikki(stuff);
     if (!stuffpos) return 1;

@@ -268,7 +268,17 @@ int lisaa_realcreature(int n, int reuse) {
     return CRE_NONE;
 }
 
-int new_creature_to_DATA(CreatureStruct &c) { return lisaa_realcreature(SaveNewRealCreature(c), 0); }
+bool creature_slot_free() {
+    for (int s = 0; s < CRE_COUNT; s++)
+        if (RealCreaturePos[s] == 0 && Cre[s].kind == 0) return true;
+    return false;
+}
+
+// With every slot taken nothing is written: a creature that can't come into the area gets no record.
+int new_creature_to_DATA(CreatureStruct &c) {
+    if (!creature_slot_free()) return CRE_NONE;
+    return lisaa_realcreature(SaveNewRealCreature(c), 0);
+}
 
 static bool creature_record(const DataStruct &d) { return d.type == DT_CREATURE || d.type == DT_CARCASS; }
 

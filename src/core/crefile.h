@@ -45,7 +45,10 @@ void cre_file_back_to(const CreFileMark &mark);
 int Talleta_RealCreature(const CreatureStruct &c, int n);
 // Gives c the first free record or a new one at the end; answers its number (1000 + record).
 int SaveNewRealCreature(CreatureStruct &c);
-// SaveNewRealCreature then lisaa_realcreature; the slot + 1000 id, or CRE_NONE with no slot free.
+// Whether a slot of the area's creature table is free for a creature brought in.
+bool creature_slot_free();
+// SaveNewRealCreature then lisaa_realcreature; the slot + 1000 id, or CRE_NONE (nothing written) with no
+// slot free.
 int new_creature_to_DATA(CreatureStruct &c);
 void CarcassSave();
 // The record of social id s: the area's live creature (its carcass for type 52), else the first

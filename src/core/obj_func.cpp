@@ -169,6 +169,24 @@ static int store_at_blank(const ItemStruct &item) {
     return i + OBJ_PLAYER_FIRST;
 }
 
+// Whether n new objects can be stored now: the blank records counted, and the maintenance run at once
+// when they are too few. A work asks before it spends a minute or uses anything up; with no room she is
+// told, and the work changes nothing.
+bool objects_room(int n) {
+    if (n <= 0) return true;
+    auto blanks = [n] {
+        int free = 0;
+        for (int i = PLAYEROBJ_COUNT - 1; i >= 0 && free < n; i--)
+            if (PlayerObj[i].type == IT_NONE) free++;
+        return free;
+    };
+    if (blanks() >= n) return true;
+    run_maintenance(true);
+    if (blanks() >= n) return true;
+    say("!There is no room for more objects. Nothing is done.");
+    return false;
+}
+
 int Luo_Esineen_Itempos(const ItemStruct &item) {
     for (int i = 0; i < PLAYEROBJ_COUNT && PlayerObj[i].type != IT_NONE; i++)
         if (ItemStructsEqual(PlayerObj[i], item)) return i + OBJ_PLAYER_FIRST;

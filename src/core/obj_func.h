@@ -231,6 +231,8 @@ int  AnyObjToObj(int n);           // loads Item; 0 when Item was cleared instea
 int Luo_Esineen_Itempos(const ItemStruct &item);   // an equal stored item's number, or a new one
 int Esineesta_Uniikki(const ItemStruct &item);     // always a new record
 int ObjToPlayerObj(int n);
+// Room for n new objects (the maintenance run at once when short); false, and she is told, without.
+bool objects_room(int n);
 void objects_recent_reset();       // per-game: the objects stored last were another game's
 int ItemToObjpos(const ItemStruct &item, int n);   // 1 written, 0 refused
 void keepthisobj(int n);

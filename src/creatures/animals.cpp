@@ -932,7 +932,10 @@ static void spirit_vanish(int n, int hx, int hy) {
         for (int dy = -2; dy <= 2; dy++)
             for (int dx = -2; dx <= 2; dx++)
                 if (crestep_free_square(x + dx, y + dy)) {
-                    set_data(DT_ITEM, x + dx, y + dy, Luo_Esineen_Itempos(artefactItem_Kulumaton_Paita()), 1);
+                    // With no room for the gift she gives it another time.
+                    const int gift = Luo_Esineen_Itempos(artefactItem_Kulumaton_Paita());
+                    if (!gift) return;
+                    set_data(DT_ITEM, x + dx, y + dy, gift, 1);
                     plr_set<uint8_t>(PB_MAIDEN, (uint8_t)(plr_get<uint8_t>(PB_MAIDEN) | MAIDEN_GIFT));
                     dx = dy = 3;
                 }

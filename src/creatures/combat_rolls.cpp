@@ -234,8 +234,9 @@ static void wear_weapon(int who, int hand, int damage) {
         if (who == -1) {
             ItemToObjpos(it, obj);
         } else if (creature(who)) {
+            // With no room for the worn copy the weapon stays in the hand as it was.
             const int pos = Esineesta_Uniikki(it);
-            (hand == 2 ? Cre[who].offhand : Cre[who].wielded) = pos;
+            if (pos) (hand == 2 ? Cre[who].offhand : Cre[who].wielded) = pos;
         }
         return;
     }

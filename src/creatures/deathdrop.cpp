@@ -28,9 +28,9 @@ ItemStruct claim_ItemTo_npc(ItemStruct item, int creature) {
 void NpcDropItem(int creature, int position, int count) {
     if (creature < 0 || creature >= CRE_COUNT || position == 0 || count < 1) return;
     const ItemStruct item = claim_ItemTo_npc(ObjToItem(position), creature);
+    // With no room for the claimed copy the thing falls as it was: a creature's things are not lost.
     const int pos = Esineesta_Uniikki(item);
-    if (pos == 0) return;
-    set_data(DT_ITEM, cre_x(creature), cre_y(creature), pos, count);
+    set_data(DT_ITEM, cre_x(creature), cre_y(creature), pos ? pos : position, count);
 }
 
 void DropCrArmor(int creature, int wornSlot) {
@@ -42,5 +42,5 @@ void DropCrArmor(int creature, int wornSlot) {
     item.weight -= item.weight * d;
     item.price -= item.price * d;
     const int pos = Esineesta_Uniikki(item);
-    if (pos != 0) NpcDropItem(creature, pos, 1);
+    NpcDropItem(creature, pos ? pos : worn, 1);   // no room for the damaged copy: it falls whole
 }

@@ -331,6 +331,9 @@ int Lisaa_Inventoryyn(int obj, int count, int mode, int pos) {
 int Lisaa_Jaon_Loput(int obj, int count, int mode, int pos) { return add_to_pack(obj, count, mode, pos); }
 
 static int add_to_pack(int obj, int count, int mode, int pos) {
+    // Object 0 is the scratch item, no thing: a creator that found no room answered it, and a slot
+    // holding it would count units of nothing.
+    if (obj == 0 || count <= 0) return -1;
     int target = pos == -1 ? first_empty_slot() : make_room(pos);
     int used = -1;
     if (mode == 1) {

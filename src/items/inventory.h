@@ -44,7 +44,7 @@ void add_named(const char *name, int count);
 
 // ---- adding to the slots, their state bits and the worn armour ----
 void AddItem(int obj, int count, int mode);
-int  Lisaa_Inventoryyn(int obj, int count, int mode, int pos);   // slot used; 99 on the ground
+int  Lisaa_Inventoryyn(int obj, int count, int mode, int pos);   // slot used; 99 on the ground; -1 none (object 0)
 // The rest of a stack split in the pack: it adds nothing to the load, so it stays in the pack while
 // any slot is free, however many stacks she carries. Slot used; 99 on the ground.
 int  Lisaa_Jaon_Loput(int obj, int count, int mode, int pos);

@@ -360,6 +360,9 @@ int ot(int who, int line) {
     if (t.container) {
         // The contents are poured out and the empty container goes into the pack on its own, where
         // the product will be put. A container on the ground stays reserved until the work is done.
+        // Room is asked first for the emptied vessel and the container's own record: without it the
+        // container would be taken from her and none given back.
+        if (!objects_room(2)) return -1;
         ItemStruct empty;
         if (slot >= 0) {
             if (ObjToItem(Plr.inv_obj[slot]).vessel != 0) {
@@ -642,6 +645,11 @@ int Kay_Tarvikelista(const char *title) {
     if (!go) {
         Palauta_Kaytetyt_Tarvikkeet();
         Note("!Canceled.");
+        return 0;
+    }
+    // What is left of a piece cut from the ground needs an object of its own: with no room, no work.
+    if (!room_for_ground_rests()) {
+        Palauta_Kaytetyt_Tarvikkeet();
         return 0;
     }
     return 1;

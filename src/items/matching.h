@@ -40,6 +40,9 @@ void tarvike_snapshot();                   // the inventory as it is before a ch
 void tarvike_snapshot_drop();
 void Palauta_Kaytetyt_Tarvikkeet();        // everything taken put back
 void Poista_Kaytetyt_Tarvikkeet();         // reserved ground items removed after the work
+// Room for what is left of each piece the work cuts from the ground, asked before the work: false, and
+// she is told, without.
+bool room_for_ground_rests();
 int Jaadyta_Esine_Kohtaan(int item, int count, int x, int y, int extra);
 void Jaadyta_Kaytetyt_Tarvikkeet_Kohtaan(int x, int y, int extra);
 void Sido_Kaytetyt_Tarvikkeet_Ajallisesti_Kohtaan(int x, int y, int minutes);

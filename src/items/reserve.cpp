@@ -78,15 +78,28 @@ static int shortened(int position, int feet) {
     return Luo_Esineen_Itempos(it);
 }
 
+// A piece reserved from the ground that the work cuts: by weight or by length.
+static bool cut_from_ground(const Tarvike_Struct &t, bool &weighed) {
+    if (t.source != TSRC_GROUND || !t.remove || t.container) return false;
+    weighed = t.amount > 0 && !t.length;
+    const bool measured = t.length > 0 && t.first_count <= 1;
+    return (weighed || measured) && t.dataindex < DATA_MAX;
+}
+
+bool room_for_ground_rests() {
+    int n = 0;
+    bool weighed;
+    for (int i = 0; i < TARVIKE_MAX && Kayttolista[i].id; i++) n += cut_from_ground(Kayttolista[i], weighed);
+    return objects_room(n);
+}
+
 // Pieces weighed or measured from the ground give only the weight or the length the work needed:
 // the last one reserved is cut, and its rest stays where it lay.
 static void leave_weighed_rest() {
     for (int i = 0; i < TARVIKE_MAX && Kayttolista[i].id; i++) {
         const Tarvike_Struct &t = Kayttolista[i];
-        if (t.source != TSRC_GROUND || !t.remove || t.container) continue;
-        const bool weighed = t.amount > 0 && !t.length;
-        const bool measured = t.length > 0 && t.first_count <= 1;
-        if ((!weighed && !measured) || t.dataindex >= DATA_MAX) continue;
+        bool weighed;
+        if (!cut_from_ground(t, weighed)) continue;
         DataStruct &d = Data[t.dataindex];
         if (d.type != DT_ITEM || dp_varaus(d) != VARAUS_CRAFT || dp_varattu(d) == 0) continue;
         const int pieces = t.count > 1 ? (int)t.count : 1;

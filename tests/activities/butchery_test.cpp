@@ -285,18 +285,25 @@ TEST_F(HideworkTest, WithNoRoomForItsProductAHideWorkChangesNothing) {
     for (int y = PlayerY - 1; y <= PlayerY + 1; y++) maailma[mapidx(PlayerX - 1, y)] = CH_SHALLOW_WATER;
     const int n = carcass(7, PlayerX + 1, PlayerY);
     ASSERT_GE(n, 0);
-    const std::vector<int> filled = fill_object_table();
+    const int bird = carcass(8, PlayerX + 1, PlayerY + 1);
+    ASSERT_GE(bird, 0);
+    Cre[8].moveclass = 64;   // a bird: its feathers come with its skin
+    std::vector<int> filled = fill_object_table();
     const struct {
         const char *work;
         const char *skin;   // the skin chosen; none for the carcass
         int (*run)(int n);
+        int carcass, free;  // the carcass record; records left free, fewer than the work stores
     } rows[] = {
-        {"skinning", nullptr, [](int c) { return HIDEWORK_skin(CRE_PLAYER, c, 1); }},
-        {"cleaning", "fox-skin", [](int) { return HIDEWORK_puhdistus(); }},
-        {"tanning step", "clean fox-skin", [](int) { return HIDEWORK_pretan(); }},
+        {"skinning", nullptr, [](int c) { return HIDEWORK_skin(CRE_PLAYER, c, 1); }, n, 0},
+        {"cleaning", "fox-skin", [](int) { return HIDEWORK_puhdistus(); }, n, 0},
+        {"tanning step", "clean fox-skin", [](int) { return HIDEWORK_pretan(); }, n, 0},
+        {"skinning a bird", nullptr, [](int c) { return HIDEWORK_skin(CRE_PLAYER, c, 1); }, bird, 1},
     };
     for (const auto &r : rows) {
         SCOPED_TRACE(r.work);
+        free_objects(std::vector<int>(filled.end() - r.free, filled.end()));
+        filled.resize(filled.size() - (size_t)r.free);
         const std::string before = pack();
         const uint32_t start = Plr.minutes;
         const int told = times_noted("There is no room for more objects");
@@ -304,12 +311,12 @@ TEST_F(HideworkTest, WithNoRoomForItsProductAHideWorkChangesNothing) {
         if (r.skin) push_key(oxatest::carried_letter(r.skin));
         push_key(SDLK_SPACE);   // the materials
         push_key(SDLK_SPACE);   // the maintenance's note
-        EXPECT_EQ(r.run(n), 0);
+        EXPECT_EQ(r.run(r.carcass), 0);
         SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
         EXPECT_GT(times_noted("There is no room for more objects"), told) << notes();
         EXPECT_EQ(pack(), before) << notes();
         EXPECT_EQ(Plr.minutes, start);
-        EXPECT_FALSE(is_carcass_skinned(Cre[7]));
+        EXPECT_FALSE(is_carcass_skinned(Cre[r.carcass == n ? 7 : 8]));
     }
     free_objects(filled);
 }

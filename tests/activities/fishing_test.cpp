@@ -9,6 +9,7 @@
 
 #include <cstring>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -128,6 +129,22 @@ TEST_F(Fishing, ANetLeftTooLongHoldsSpoiledFish) {
     Data[5].id = 12345678;
     EXPECT_EQ(Koe_Verkko(231, 230), 1);
     EXPECT_EQ(get_datatype(DT_NET, 231, 230), -1);
+    EXPECT_EQ(Plr.inv_obj[0], 0);
+}
+
+// With no room in the object table for the worn net and its fish, the net stays set, no minute passes
+// and she is told.
+TEST_F(Fishing, ANetPulledWithNoRoomStaysSet) {
+    net_in_water(231, 230, 3, 30);
+    const std::vector<int> filled = oxatest::fill_object_table();
+    const uint32_t start = Plr.minutes;
+    oxatest::push_key(SDLK_SPACE);   // the maintenance's note
+    EXPECT_EQ(Koe_Verkko(231, 230), 0);
+    SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+    oxatest::free_objects(filled);
+    EXPECT_TRUE(noted("There is no room for more objects")) << notes();
+    EXPECT_EQ(Plr.minutes, start);
+    EXPECT_EQ(get_datatype(DT_NET, 231, 230), 5) << "the net is still in the water";
     EXPECT_EQ(Plr.inv_obj[0], 0);
 }
 

@@ -5,6 +5,9 @@
 #include "activities/actions.h"
 #include "activities/spirits.h"
 #include "core/config.h"
+#include "core/crefile.h"
+#include "core/datafunc.h"
+#include "maps/spiritdata.h"
 
 #include <cstdio>
 #include <string>
@@ -237,6 +240,28 @@ TEST_F(Spirits, RitualTextsAreCutToTheScreenAndAMissingOneStillPerforms) {
     do_ritual(6);
     EXPECT_EQ(Plr.minutes, before);
     EXPECT_TRUE(noted("This incantation must be performed early in the morning."));
+}
+
+}  // namespace
+
+namespace {
+
+// A spirit that finds every creature slot of the area taken doesn't come: nothing is written into her
+// creature file, nothing stands on the square, and the meeting day stays unset.
+TEST_F(Spirits, ASpiritFindingNoCreatureSlotDoesNotCome) {
+    copy_bounded(CharacterFile, sizeof CharacterFile, "T");
+    ASSERT_EQ(cre_file_create((dir->path() + "/T.CRS").c_str(), 60), 1);
+    for (CreatureStruct &c : Cre) c.kind = CK_HUMAN;
+    const int records = cre_file_records();
+    EXPECT_EQ(KohtaaHaltija(PlayerX + 2, PlayerY, SPIRIT_OF_FOREST), 0);
+    EXPECT_EQ(cre_file_records(), records);
+    CreatureStruct r;
+    EXPECT_EQ(cre_file_record(CRE_DATAID, r) && r.kind != CK_NONE, false) << "no record made";
+    EXPECT_EQ(get_datatype(DT_CREATURE, PlayerX + 2, PlayerY), -1);
+    // With a slot free it comes.
+    Cre[CRE_COUNT - 1].kind = CK_NONE;
+    EXPECT_EQ(KohtaaHaltija(PlayerX + 2, PlayerY, SPIRIT_OF_FOREST), 1);
+    EXPECT_GE(get_datatype(DT_CREATURE, PlayerX + 2, PlayerY), 0);
 }
 
 }  // namespace

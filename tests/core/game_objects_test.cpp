@@ -48,6 +48,11 @@ TEST_F(GameObjectsTest, FullObjectTableLeavesTheItemWhereItWasWithANote) {
     EXPECT_EQ(AddNewItem(12, 1), 0);
     EXPECT_STREQ(lastnote, "!There is no room for more objects. The item stays where it was.");
     EXPECT_EQ(memcmp(objs, Plr.inv_obj, sizeof objs), 0) << "no slot holds object 0";
+    // The 0 a maker answered, handed on to the pack, fills no slot with units of nothing.
+    static int32_t counts[PLR_SLOTS];
+    memcpy(counts, Plr.inv_count, sizeof counts);
+    EXPECT_EQ(Lisaa_Inventoryyn(0, 3, 1, -1), -1);
+    EXPECT_EQ(memcmp(counts, Plr.inv_count, sizeof counts), 0) << "no slot counts units of nothing";
 }
 
 TEST_F(GameObjectsTest, MaintenanceRunsBeforeTheCharacterHasCreatures) {

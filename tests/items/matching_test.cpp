@@ -74,6 +74,38 @@ TEST_F(Matching, TheGroundGivesWhatItCanReserveAndAWeighedPieceKeepsItsRest) {
     }
 }
 
+// With no room in the object table for what is left of a piece cut from the ground, the check refuses
+// before the work: the piece stays whole where it lay, and she is told.
+TEST_F(Matching, WithNoRoomForTheRestOfAGroundPieceNothingIsTaken) {
+    const struct {
+        const char *line, *name;
+        float weight;
+        int feet;
+    } rows[] = {{"{Block of wood} #10.00# [remove] [ground]", "Block of wood", 40.0f, 0},
+                {"{Cord} =10= [remove] [ground]", "Cord", 2.0f, 20}};
+    for (const auto &r : rows) {
+        SCOPED_TRACE(r.line);
+        memset(Data, 0, sizeof Data);
+        Tyhjaa_Tarvikelista();
+        ItemStruct piece = def(r.name);
+        piece.weight = piece.fullweight = r.weight;
+        if (r.feet) set_Item_pituus(r.feet, piece), set_Item_maxpituus(r.feet, piece);
+        const int at = lay(piece, 1);
+        const uint32_t id = Data[at].id;
+        line(r.line);
+        const std::vector<int> filled = fill_object_table();
+        push_key(SDLK_SPACE);
+        push_key(SDLK_SPACE);   // the maintenance's note
+        EXPECT_EQ(Kay_Tarvikelista("Test"), 0);
+        SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+        free_objects(filled);
+        EXPECT_TRUE(strstr(lastnote, "There is no room for more objects")) << lastnote;
+        EXPECT_EQ(Data[at].type, DT_ITEM);
+        EXPECT_EQ(Data[at].id, id);
+        EXPECT_EQ(dp_varaus(Data[at]), 0) << "nothing stays reserved";
+    }
+}
+
 TEST_F(Matching, AfterTheWorkAPartlyReservedStackKeepsTheRest) {
     const int partly = lay(def("Birch twig"), 4);
     const int whole = lay(def("Spruce twig"), 4, 0, 1);

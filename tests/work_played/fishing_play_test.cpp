@@ -1,29 +1,17 @@
 // tests/activities/fishing_play_test.cpp -- played: Aino makes a fishing rod from the make menu of a
 // slender trunk and the cord laid beside her, goes down beside the nearest fish water and angles from
 // the shore through the skills screen.
-#include <cstdlib>
 #include <string>
 
+#include "common/lake_shore.h"
 #include "core/loader_fixture.h"
 #include "core/spend.h"
 #include "core/player.h"
-#include "creatures/crestep.h"
 #include "items/invlist.h"
-#include "maps/area.h"
 #include "maps/maps.h"
-#include "maps/mapquery.h"
-#include "maps/marker.h"
-#include "maps/movement.h"
 #include "../items/row_letters.h"
 
 namespace {
-
-enum { FISH_WATER = 128 };   // the terrain flag of a world cell with fish in it
-
-struct Side {
-    int dx, dy;
-};
-const Side sides[] = {{1, 0}, {-1, 0}, {0, -1}, {0, 1}};
 
 class AinoFishing : public oxatest::PlayingTest {
 protected:
@@ -47,10 +35,6 @@ protected:
         return n;
     }
     static void at_once(std::initializer_list<int> ks) { oxatest::keys_at_once(ks); }
-    static bool dry_free(int x, int y) {
-        return crestep_free_square(x, y) && terrain_flag(get_mapchar(x, y), TF_OPEN) &&
-               !terrain_flag(get_mapchar(x, y), TF_WATER);
-    }
 };
 
 TEST_F(AinoFishing, SheMakesARodAndAnglesAtTheLake) {
@@ -80,34 +64,13 @@ TEST_F(AinoFishing, SheMakesARodAndAnglesAtTheLake) {
     command({SDLK_RETURN});
     command({SDLK_PERIOD});
     ASSERT_TRUE(bigmap()) << notes();
-    const int hx = PlayerX, hy = PlayerY;
     int lake_x = 0, lake_y = 0;
-    for (int d = 1; d <= 60 && !lake_x; d++)
-        for (int wy = hy - d; wy <= hy + d && !lake_x; wy++)
-            for (int wx = hx - d; wx <= hx + d && !lake_x; wx++) {
-                if (std::abs(wx - hx) != d && std::abs(wy - hy) != d) continue;
-                if (!terrain_flag(get_alltime_maailmachar(wx, wy), FISH_WATER)) continue;
-                for (const Side &s : sides) {
-                    const int lx = wx - s.dx, ly = wy - s.dy;
-                    if (!lake_x && !terrain_flag(get_alltime_maailmachar(lx, ly), TF_WATER) && !on_kyla(lx, ly, 1)) {
-                        PlayerX = lx, PlayerY = ly;
-                        lake_x = wx, lake_y = wy;
-                    }
-                }
-            }
-    ASSERT_NE(lake_x, 0) << "fish water near her home";
+    ASSERT_TRUE(oxatest::to_a_fish_water_shore(lake_x, lake_y)) << "fish water near her home";
     command({SDLK_RETURN});
     command({SDLK_PERIOD});
     ASSERT_FALSE(bigmap()) << notes();
     // A dry square of the lake's own cell with open water beside it.
-    bool shore = false;
-    for (int ly = AREA_MIN + 1; ly < AREA_MAX && !shore; ly++)
-        for (int lx = AREA_MIN + 1; lx < AREA_MAX && !shore; lx++) {
-            if (kohtaIsoX(lx) != lake_x || kohtaIsoY(ly) != lake_y || !dry_free(lx, ly)) continue;
-            for (const Side &n : sides) shore = shore || avovesi(lx + n.dx, ly + n.dy);
-            if (shore) PlayerX = lx, PlayerY = ly;
-        }
-    ASSERT_TRUE(shore) << "a shore in the lake's cell";
+    ASSERT_TRUE(oxatest::to_a_square_by_open_water(lake_x, lake_y)) << "a shore in the lake's cell";
     command({SDLK_PERIOD});
     nobody_about();
 
