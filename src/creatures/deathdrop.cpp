@@ -28,8 +28,8 @@ ItemStruct claim_ItemTo_npc(ItemStruct item, int creature) {
 void NpcDropItem(int creature, int position, int count) {
     if (creature < 0 || creature >= CRE_COUNT || position == 0 || count < 1) return;
     const ItemStruct item = claim_ItemTo_npc(ObjToItem(position), creature);
-    const int pos = Esineesta_Uniikki(item);
-    if (pos == 0) return;
+    int pos = Esineesta_Uniikki(item);
+    if (pos == 0) pos = position;   // no room for the claimed copy: the thing itself, never nothing
     set_data(DT_ITEM, cre_x(creature), cre_y(creature), pos, count);
 }
 
