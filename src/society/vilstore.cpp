@@ -221,6 +221,9 @@ void flushvilpool(int soc) {
         }
         item.ownersoc = (uint32_t)soc;
         item.ownerflags &= (uint8_t)~7;
+        // Goods taken back from her may still carry her worn or held mark: on the village's store
+        // squares nobody wears or holds them.
+        item.status &= (uint8_t)~(ISTAT_WORN | ISTAT_PRIMARY | ISTAT_SECOND);
         const int pos = Luo_Esineen_Itempos(item);
         if (!pos) {
             kept[i] = true;
