@@ -216,12 +216,11 @@ void Slotista_Uniikki(int slot) {
 
 enum { HAULED_MARK = 4 };   // the extra byte of a record in somebody's tow
 
-// A stack on the ground that is hers: laid down by her (nobody's) or in her tow, and no village's goods.
-// A stack another creature hauls names it as its owner and is not hers.
+// A stack on the ground that is hers: laid down by her (nobody's) or marked as hers (in her tow), and
+// no village's goods. A stack another creature hauls names that creature and is not hers.
 static bool hers_on_ground(const DataStruct &d, const ItemStruct &it) {
     const bool laid = d.owner == 0 && d.extra != HAULED_MARK;
-    const bool towed = d.owner == CRE_PLAYER && d.extra == HAULED_MARK;
-    return (laid || towed) && own_item(it).free;
+    return (laid || d.owner == CRE_PLAYER) && own_item(it).free;
 }
 
 void pollution() {
