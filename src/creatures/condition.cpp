@@ -281,10 +281,13 @@ void PlayerUnconscious() {
     UPDATE_SCREEN = 1;
 }
 
-// One owned item of the community taken back: its debt cleared, its owner marks gone, into c's pack
-// or else the village's goods pool.
+// One owned item of the community taken back: its debt cleared, its owner marks gone, no longer worn
+// or held by her, into c's pack or else the village's goods pool.
 static void take_back(int c, int soc, int pos, int count) {
     remitemdebt(soc, (unsigned)pos, (unsigned)count);
+    const uint8_t hers = ISTAT_WORN | ISTAT_PRIMARY | ISTAT_SECOND;
+    if (pos >= OBJ_PLAYER_FIRST && pos <= OBJ_PLAYER_LAST)
+        StatusUnset(pos - OBJ_PLAYER_FIRST, PlayerObj[pos - OBJ_PLAYER_FIRST].status & hers);
     ItemStruct item = ObjToItem(pos);
     item.ownerflags &= (uint8_t)~7;
     const int stored = Luo_Esineen_Itempos(item);

@@ -333,7 +333,13 @@ static void pack_on(int animal) {
     if (r < 0) return;
     for (int i = 0; i < INVDATA_MAX; i++) {
         InvDataStruct &row = InvData[i];
-        if (!row_still_there(row) || Data[row.index].type != DT_ITEM) continue;
+        if (!row_still_there(row)) continue;
+        if (Data[row.index].type != DT_ITEM) {   // a carcass is no thing for a pack: it is hauled
+            TARGET_NPC = animal;
+            Note(MSG("PACK_CARCASS_CANT"));
+            row.chosen = 0;
+            continue;
+        }
         const int count = row_count(row);
         int item = (int)Data[row.index].id;
         int exertion = 0;

@@ -9,6 +9,7 @@
 #include "core/obj_func.h"
 #include "base/ownlib.h"
 #include "core/creatures.h"
+#include "creatures/deathdrop.h"
 #include "creatures/decisions.h"
 #include "creatures/describe.h"
 #include "creatures/lifeask.h"
@@ -212,9 +213,10 @@ void NPC_unwield(int n, int which) {
         if (which != 0 && which != h) continue;
         int32_t &held = *hands[h - 1];
         if (!held) continue;
+        // Into the pack, or down at its feet when the pack is full or too heavy already.
+        if (!AddCrPack(n, held, 1)) NpcDropItem(n, held, 1);
         TARGET_ITEM = held;
         cre_say(n, "UNWIELD_WEAPON");
-        AddCrPack(n, held, 1);
         held = 0;
         if (h == 2) c.shieldmode = 0;
     }

@@ -214,6 +214,15 @@ void Slotista_Uniikki(int slot) {
     laske_Load(-1);
 }
 
+enum { HAULED_MARK = 4 };   // the extra byte of a record in somebody's tow
+
+// A stack on the ground that is hers: laid down by her (nobody's) or marked as hers (in her tow), and
+// no village's goods. A stack another creature hauls names that creature and is not hers.
+static bool hers_on_ground(const DataStruct &d, const ItemStruct &it) {
+    const bool laid = d.owner == 0 && d.extra != HAULED_MARK;
+    return (laid || d.owner == CRE_PLAYER) && own_item(it).free;
+}
+
 void pollution() {
     say("#You are about discard some items for ever.");
     say("These items here can be discarded:");
@@ -221,9 +230,9 @@ void pollution() {
     ItemStruct it;
     for (int i = 0; i < DATA_MAX; i++) {
         const DataStruct &d = Data[i];
-        if (d.type != DT_ITEM || d.x != PlayerX || d.y != PlayerY) continue;
-        if (!stored((int)d.id) || d.owner != -1) continue;
+        if (d.type != DT_ITEM || d.x != PlayerX || d.y != PlayerY || !stored((int)d.id)) continue;
         ObjToItem(it, (int)d.id);
+        if (!hers_on_ground(d, it)) continue;
         if (Plr.movement_mode == 3 && it.subtype == ST_BOAT) continue;
         counted++;
         char note[1200];

@@ -289,11 +289,17 @@ void restock_grain(int soc, int x, int y, int days) {
         const ItemStruct crop = item_of(d);
         const float weight = crop.weight * (float)d.count;
         if (crop.id != OID_GRAIN || weight <= 10.0f) continue;
+        // The sack of flour is made before the grain goes: with no room for it the grain stays.
+        const int sack = Luo_Esinesakki(Jauha_Siemenesine(crop, weight), weight);
+        if (sack <= 0) return;
         CrunchData(i);
-        store(RG_FLOUR, Luo_Esinesakki(Jauha_Siemenesine(crop, weight), weight), 1, x, y);
+        store(RG_FLOUR, sack, 1, x, y);
         return;
     }
 }
+
+// What is left of a unit partly used (Kuluta_Item) is nothing when it weighs no more than this.
+static constexpr float USED_UP = 0.05f;
 
 // The rest of a record goes back on its square as a record of its own, owned as it was.
 static void put_back(const DataStruct &was, int object) {
@@ -334,8 +340,12 @@ void foodreserves(int soc, int, int, int days) {
             if (budget > 0 && it.weight > 0) tally.reserves++;
             while (budget > 0 && item_record(Data[i]) && it.weight > 0) {
                 if (it.weight > budget) {
+                    // The rest of the unit is made before the unit goes: with no room for it the
+                    // unit stays whole.
+                    const int rest = Kuluta_Item((int)was.id, (float)budget, 0);
+                    if (rest <= 0 && it.weight - (float)budget > USED_UP) break;
                     datapos_deccount(i, 1);
-                    put_back(was, Kuluta_Item((int)was.id, (float)budget, 0));
+                    put_back(was, rest);
                     budget = 0;
                 } else {
                     datapos_deccount(i, 1);

@@ -92,31 +92,65 @@ void FlushPCTradelistToChatNPC() {
     }
 }
 
-// The partner's goods the player picked become hers: known to her, free of the village's marks. An
-// entry is checked against the pack as it is now, and only what left the pack reaches her.
-static void take_picked_goods() {
-    const int n = Chatting_With;
-    for (PersTradeEntry &e : PersTradeInvData) {
-        const int slot = (int)e.slot, obj = (int)e.object;
-        if (e.count == 0 || e.count > 255 || slot < 0 || slot >= CRE_PACK) continue;
-        if (obj <= 0 || Cre[n].pack[slot] != obj || Cre[n].packcount[slot] == 0) continue;
-        ItemStruct item = ObjToItem(obj);
+// The entry of the partner's goods she picked that is still in his pack as the list showed it.
+static bool picked_still_there(const PersTradeEntry &e) {
+    const int slot = (int)e.slot, obj = (int)e.object;
+    if (e.count == 0 || e.count > 255 || slot < 0 || slot >= CRE_PACK) return false;
+    return obj > 0 && Cre[Chatting_With].pack[slot] == obj && Cre[Chatting_With].packcount[slot] != 0;
+}
+
+// The partner's goods the player picked become hers: known to her, free of the village's marks. Each
+// becomes her own stored object before any changes hands: with no room in the object table for one
+// of them (she has been told), nothing is taken and the answer is false.
+static bool store_picked_goods(int mine[PERSTRADE_ENTRIES]) {
+    for (int i = 0; i < PERSTRADE_ENTRIES; i++) {
+        mine[i] = 0;
+        const PersTradeEntry &e = PersTradeInvData[i];
+        if (!picked_still_there(e)) continue;
+        ItemStruct item = ObjToItem((int)e.object);
         item.plantname = 1;   // she learns what she bought: its own name stands
         item.ownersoc = 0;
         item.ownerflags = 0;
         item.owner = 0;
-        const int mine = Luo_Esineen_Itempos(item);
-        if (mine <= 0) continue;
-        const int moved = Poista_NpcItem(n, slot, (int)e.count);
-        if (moved > 0) Lisaa_Inventoryyn(mine, moved, 0, 0);
-        if (item.id == OID_SALT) world_services.course_task_check(TASK_BOUGHT);
+        mine[i] = Luo_Esineen_Itempos(item);
+        if (mine[i] <= 0) return false;
+    }
+    return true;
+}
+
+// An entry is checked against the pack as it is now, and only what left the pack reaches her.
+static void take_picked_goods(const int mine[PERSTRADE_ENTRIES]) {
+    const int n = Chatting_With;
+    for (int i = 0; i < PERSTRADE_ENTRIES; i++) {
+        const PersTradeEntry &e = PersTradeInvData[i];
+        if (mine[i] <= 0 || !picked_still_there(e)) continue;
+        const int moved = Poista_NpcItem(n, (int)e.slot, (int)e.count);
+        if (moved > 0) Lisaa_Inventoryyn(mine[i], moved, 0, 0);
+        if (ObjToItem(mine[i]).id == OID_SALT) world_services.course_task_check(TASK_BOUGHT);
     }
     memset(PersTradeInvData, 0, sizeof PersTradeInvData);
 }
 
+// No deal after all: what she offered is hers again, his goods stay his, and the talk ends.
+static void trade_called_off() {
+    Trade_ItemList_Return();
+    memset(PersTradeInvData, 0, sizeof PersTradeInvData);
+    Emote(0, "The goods stay with their owners.");
+    Chat_Mode = 0;
+    Trade_Phase = 0;
+    Trade_Status = 0;
+    QUIT = 1;
+}
+
 void Trade_Complete() {
     const int generous = soctradegenerosity(tradelistvalue(), Trade_Price);
-    if (Chat_Mode != CHAT_BUY_ANIMAL && Chat_Mode != CHAT_TRADE_TEST && partner_valid()) take_picked_goods();
+    const bool takes = Chat_Mode != CHAT_BUY_ANIMAL && Chat_Mode != CHAT_TRADE_TEST && partner_valid();
+    static int mine[PERSTRADE_ENTRIES];
+    if (takes && !store_picked_goods(mine)) {
+        trade_called_off();
+        return;
+    }
+    if (takes) take_picked_goods(mine);
     report_tasks();
     answer(Trade_Price, generous);
     FlushPCTradelistToChatNPC();

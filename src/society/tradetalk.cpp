@@ -368,11 +368,13 @@ static bool return_owed_goods(VillageStruct &v) {
         returned = true;
         add_to_list(said, sizeof said, 149, ended, ekuvaus(obj, count, 0));
         remvildebtitem(&v, (int)v.socid, obj, count);
-        // Stock goods lose their stock mark as a record of their own.
+        // Stock goods lose their stock mark, and goods she wore or held her mark, as a record of
+        // their own.
         int given = obj;
         ItemStruct item = ObjToItem(obj);
-        if (item.status & ITEM_STOCK) {
-            item.status &= (uint8_t)~ITEM_STOCK;
+        const uint8_t shed = ITEM_STOCK | ISTAT_WORN | ISTAT_PRIMARY | ISTAT_SECOND;
+        if (item.status & shed) {
+            item.status &= (uint8_t)~shed;
             const int own = Esineesta_Uniikki(item);
             if (own > 0) given = own;
         }

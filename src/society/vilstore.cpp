@@ -221,6 +221,9 @@ void flushvilpool(int soc) {
         }
         item.ownersoc = (uint32_t)soc;
         item.ownerflags &= (uint8_t)~7;
+        // Goods taken back from her may still carry her worn or held mark: on the village's store
+        // squares nobody wears or holds them.
+        item.status &= (uint8_t)~(ISTAT_WORN | ISTAT_PRIMARY | ISTAT_SECOND);
         const int pos = Luo_Esineen_Itempos(item);
         if (!pos) {
             kept[i] = true;
@@ -270,8 +273,9 @@ static bool first_product_allowed(int month) {
 }
 
 // The ripe cultivated plants of the records given go into the village's pool and off the field;
-// answers the latest ripening month found, 0 when none.
-static int harvest_records(DataStruct *records, int count, int soc, bool in_area) {
+// answers the latest ripening month found, 0 when none. `kept` is set when a ripe plant stayed for
+// want of room for its products.
+static int harvest_records(DataStruct *records, int count, int soc, bool in_area, bool &kept) {
     int latest = 0;
     for (int i = 0; i < count; i++) {
         DataStruct &d = records[i];
@@ -281,16 +285,25 @@ static int harvest_records(DataStruct *records, int count, int soc, bool in_area
         if (plant.fig[4] > latest) latest = plant.fig[4];
         const bool allowed = first_product_allowed(Plr.month);
         const bool taken = random(2) != 0;
-        if (taken && parts.present[0] && allowed)
-        {
-            const int count = random(d.count);   // the count is drawn before the thing is made
-            addvilpool(soc, Luo_Esineen_Itempos(parts.part[0]), count);
+        // The products are stored before the plant leaves the field: with no room in the object
+        // table for one of them the plant stays for another harvest.
+        int first = 0, first_count = 0, second = 0, second_count = 0;
+        if (taken && parts.present[0] && allowed) {
+            first_count = random(d.count);   // the count is drawn before the thing is made
+            if (!(first = Luo_Esineen_Itempos(parts.part[0]))) {
+                kept = true;
+                continue;
+            }
         }
-        if (parts.present[1] && !(parts.part[1].id == CROP_GRAIN && (!allowed || !taken)))
-        {
-            const int count = random(d.count);   // the count is drawn before the thing is made
-            addvilpool(soc, Luo_Esineen_Itempos(parts.part[1]), count);
+        if (parts.present[1] && !(parts.part[1].id == CROP_GRAIN && (!allowed || !taken))) {
+            second_count = random(d.count);   // the count is drawn before the thing is made
+            if (!(second = Luo_Esineen_Itempos(parts.part[1]))) {
+                kept = true;
+                continue;
+            }
         }
+        if (first) addvilpool(soc, first, first_count);
+        if (second) addvilpool(soc, second, second_count);
         if (in_area) CrunchData((int)(&d - Data));
         else memset(&d, 0, sizeof d);
     }
@@ -373,16 +386,18 @@ void field_maintenance(int x, int y) {
     }
 
     int latest = 0;
+    bool kept = false;
     if (in_area) {
         for (int i = 0; i < DATA_MAX; i++)
             if (Data[i].x >= r.x && Data[i].x < r.x + r.w && Data[i].y >= r.y && Data[i].y < r.y + r.h) {
-                const int m = harvest_records(&Data[i], 1, soc, true);
+                const int m = harvest_records(&Data[i], 1, soc, true, kept);
                 if (m > latest) latest = m;
             }
     } else {
-        latest = harvest_records(Zoom.data, ZOOM_RECORDS, soc, false);
+        latest = harvest_records(Zoom.data, ZOOM_RECORDS, soc, false, kept);
         save_zoommap(x, y, 0);
     }
+    if (kept) return;   // the year's harvest is not done: the plants left wait for the next time
     if (latest == 0) latest = 11;
     if (Plr.month < latest) {
         if (Plr.month < 5 && Mapinfo_HarvestYear(x, y) == 0 && Mapinfo_SowYear(x, y) == 0) set_harvest_year(x, y, soc, year > 0 ? year - 1 : 0);

@@ -128,4 +128,26 @@ TEST_F(FightGame, F1InHerDefenceMenuOpensThePageOfTheManoeuvre) {
     ui.screens.game_info = shown;
 }
 
+// His pack full, a bowman who puts his bow away to fight her hand to hand lays it at his feet.
+TEST_F(FightGame, ABowPutAwayIntoAFullPackLiesAtTheBowmansFeet) {
+    EnterLocale(0, 0);
+    ASSERT_EQ(GetMappie(0), 1);
+    const int man = oxatest::creature_east_of_her(500), stone = object("Stone", 1);
+    ItemStruct bow = ConstantObj[stone];
+    bow.type = IT_WEAPON;
+    SET_ITEM_TEXT(bow.name, "Short bow");
+    SET_ITEM_TEXT(bow.skill, "BOW");
+    const int held = Cre[man].wielded = Esineesta_Uniikki(bow);
+    for (int s = 0; s < CRE_PACK; s++) Cre[man].pack[s] = stone, Cre[man].packcount[s] = 1;
+    for (int turn = 0; turn < 5 && Cre[man].wielded == held; turn++) {
+        Cre[man].mode = 99, Cre[man].enemy = CRE_PLAYER, Cre[man].aggressiveness = 100, Cre[man].stamina = 100;
+        TurnUsed = 1;
+        ASSERT_TRUE(turn_answer());
+    }
+    int bows = Cre[man].wielded == held ? 10 : 0;   // not put away
+    for (const DataStruct &d : Data)
+        bows += d.type == DT_ITEM && d.x == cre_x(man) && d.y == cre_y(man) && !strcmp(ObjToItem((int)d.id).name, "Short bow");
+    EXPECT_EQ(bows, 1) << "put away at his feet";
+}
+
 }  // namespace

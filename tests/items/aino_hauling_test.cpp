@@ -3,9 +3,11 @@
 // go, and 'p' pushes a stone to the next square.
 #include "core/loader_fixture.h"
 #include "core/player.h"
+#include "creatures/beside_her.h"
 
 #include "game/turnloop.h"
 #include "creatures/hauling.h"
+#include "creatures/predicates.h"
 #include "items/invlist.h"
 #include "items/items.h"
 #include "maps/movement.h"
@@ -85,6 +87,21 @@ TEST_F(AinoHauling, SheHaulsALogAlongAndPushesAStone) {
     EXPECT_EQ(GeneralX, sx + ways[way].dx);
     EXPECT_EQ(GeneralY, sy + ways[way].dy);
     EXPECT_EQ(count_at(stone, sx, sy), 0);
+}
+
+// A hare's carcass at her feet chosen for her dog's pack stays where it lies, and she is told why.
+TEST_F(AinoHauling, ACarcassChosenForHerDogsPackStaysAndSheIsTold) {
+    oxatest::down_to_her_field();
+    for (DataStruct &d : Data)   // her dog north of her
+        if (d.type == DT_CREATURE && d.id >= (uint32_t)CRE_DATAID && onko_NPC_kesyelain((int)d.id - CRE_DATAID))
+            d.x = (uint16_t)PlayerX, d.y = (uint16_t)(PlayerY - 1);
+    const int hare = oxatest::creature_east_of_her(620), at = cre_datapos(hare);
+    Cre[hare].mode = CM_CARCASS;
+    Data[at].type = DT_CARCASS, Data[at].x = (uint16_t)PlayerX;
+    const uint32_t minutes = Plr.minutes;
+    command({SDLK_p, SDLK_UP, SDLK_PLUS, SDLK_SPACE});
+    EXPECT_NE(notes().find("A carcass can't be packed on"), std::string::npos) << notes();
+    EXPECT_TRUE(Data[at].type == DT_CARCASS && Data[at].x == PlayerX && Plr.minutes == minutes);
 }
 
 }  // namespace

@@ -125,6 +125,18 @@ TEST_F(AinoItems, ADayOfHandlingHerThings) {
     EXPECT_NE(notes().find("is used with the skill"), std::string::npos) << notes();
 }
 
+// What she dropped is hers to discard for good; the village's goods lying by it are never offered.
+TEST_F(AinoItems, SheDiscardsWhatSheDroppedButNoVillagesGoods) {
+    oxatest::down_to_her_field();
+    command({SDLK_d, letter("Rye bread"), SDLK_SPACE});
+    ItemStruct jug = ConstantObj[definition_by_name("Rye bread")];
+    SET_ITEM_TEXT(jug.name, "Clay jug");
+    jug.ownersoc = 3;
+    set_data(DT_ITEM, PlayerX, PlayerY, Esineesta_Uniikki(jug), 1);
+    command({'D', SDLK_y, SDLK_y});
+    EXPECT_EQ(ground(PlayerX, PlayerY), "Clay jug x1\n") << notes();
+}
+
 // Examining her shirt opens its coverage on the body picture, where the kinds of attack are chosen;
 // the page she left is back afterwards.
 // Thirty stacks of bread besides her own food: a menu shows 25 entries, so the eat key pages on with

@@ -3,11 +3,14 @@
 // asked after, ESC; saved and loaded again, the village remembers the talk in its file.
 #include "core/loader_fixture.h"
 #include "society/villager_beside.h"
+#include "items/row_letters.h"
 
 #include <string>
 #include <sys/stat.h>
 
 #include "core/datafunc.h"
+#include "core/obj_func.h"
+#include "items/materials.h"
 #include "game/loader.h"
 #include "game/turnloop.h"
 #include "core/creatures.h"
@@ -82,4 +85,33 @@ TEST_F(TalkPlayed, SheGreetsAsksTheWayAndHerVillageRemembersTheTalk) {
     ASSERT_EQ(GetGlobVil(soc), 1);
     EXPECT_EQ(globVil.talks, talks + 1);
     EXPECT_GE(globVil.visits, 1);
+}
+
+// The village's knife she took and holds, given back in payment or taken back when she can't pay:
+// the village has it, no longer held by her hand.
+TEST_F(TalkPlayed, GoodsShedHerHoldWhenTheVillageTakesThemBack) {
+    const int soc = walk_into_her_village();
+    ItemStruct theirs = ConstantObj[definition_by_name("Knife")];
+    for (const char *name : {"Village axe", "Village knife"}) {   // she can't pay; she pays with it
+        ASSERT_GE(oxatest::villager_beside_her(soc, [](const CreatureStruct &c) { return c.quest == 0; }), 0);
+        SET_ITEM_TEXT(theirs.name, name);
+        set_socowned_data(DT_ITEM, PlayerX, PlayerY, Esineesta_Uniikki(theirs), 1);
+        command({SDLK_g, SDLK_SPACE});   // taken before his eyes: owed to the village
+        command({SDLK_w, oxatest::carried_letter(name, invmask(IT_WEAPON, IT_TOOL))});
+        ASSERT_TRUE(GetGlobVil(soc) && globVil.hasdebt) << "owed";
+        globVil.reclaimlevel = 2;   // the village's patience has run out
+        SaveGlobVil();
+        oxatest::KeyFeeder talking;   // the talk opens on her debt
+        talking.key((SDL_Keycode)'C', KMOD_SHIFT).key(SDLK_RETURN).key(SDLK_SPACE);
+        if (name[8] == 'k') talking.key(SDLK_1).key(oxatest::carried_letter(name)).key(SDLK_SPACE);   // "Offer items"
+        else talking.key(SDLK_4);   // "I am not able to pay. Take what is yours."
+        talking.key(SDLK_SPACE);
+        int r;
+        talking.typed([&] { return turn_pass(&r); });
+        int back = 0;
+        for (int k = 0; k < CRE_PACK; k++)
+            if (Cre[Chatting_With].pack[k] && !strcmp(ObjToItem(Cre[Chatting_With].pack[k]).name, name))
+                back += 1 + (ObjToItem(Cre[Chatting_With].pack[k]).status & (ISTAT_PRIMARY | ISTAT_SECOND | ISTAT_WORN));
+        EXPECT_EQ(back, 1) << name << ": the village has it, not held";
+    }
 }
