@@ -153,21 +153,29 @@ TEST_F(Wilds, ATreasureNeedsAFreeThreeByThreeOfGroundAndLaysNothingWithout) {
     EXPECT_EQ(memcmp(&before, &Zoom, sizeof before), 0) << "nothing is laid, not even round a corner";
 }
 
-TEST_F(Wilds, TheBirdTrapLaysTwoToFourSnaresAndNoEmptyFeatherStack) {
+// The confession spell burns three of the thief's feathers, which lie only here: every site holds them.
+TEST_F(Wilds, TheBirdTrapLaysTwoToFourSnaresAndEnoughFeathersForTheSpell) {
     build_objdef_rows();
     DoCreatures();   // the birds the culture hunts
-    for (int round = 0; round < 20; round++) {
+    int short_sites = 0;
+    for (int round = 0; round < 2000; round++) {
         all_ground();
         ASSERT_EQ(zoomscene_bird_trap_area(0, "[bird theft]", 77), 1);
-        int snares = 0;
+        int snares = 0, feathers = 0;
         for (const DataStruct &d : Zoom.data) {
             if (d.type != DT_ITEM) continue;
-            EXPECT_GT(d.count, 0);
-            if (d.id == (uint32_t)object("LOOP SNARE", 1)) snares++;
-            else EXPECT_EQ(ObjToItem((int)d.id).origin, 77u) << "the feathers name the quest";
+            ASSERT_GT(d.count, 0);
+            if (d.id == (uint32_t)object("LOOP SNARE", 1)) {
+                snares += d.count;   // two snares drawn onto one square are one record
+                continue;
+            }
+            ASSERT_EQ(ObjToItem((int)d.id).origin, 77u) << "the feathers name the quest";
+            feathers += d.count;
         }
-        EXPECT_TRUE(snares >= 2 && snares <= 4) << snares;
+        ASSERT_TRUE(snares >= 2 && snares <= 4) << snares;
+        short_sites += feathers < 3;
     }
+    EXPECT_EQ(short_sites, 0);
 }
 
 TEST_F(Wilds, ACampLaysThreeToolsAndTwoFoodsEachDrawnOnItsOwn) {
