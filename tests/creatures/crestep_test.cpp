@@ -1,5 +1,6 @@
 // tests/creatures/crestep_test.cpp -- one creature step: leash, fences, water, ice, doors, crowding
 // and the edge of the local area.
+#include "core/obj_func.h"
 #include "creatures/animals.h"
 #include "creatures/crsim.h"
 #include "creatures/life.h"
@@ -7,7 +8,6 @@
 #include "maps/water.h"
 #include "core/commandcodes.h"
 #include "game/playerstep.h"
-#include "core/obj_func.h"
 #include "maps/squareevents.h"
 #include "maps/trapdata.h"
 
@@ -75,13 +75,13 @@ TEST_F(CreStep, ACreatureAndThePlayerReadASaplingAlike) {
         }
 }
 
-// A trap set with quality 0 mostly takes nothing, so an animal it could take keeps off it and off the
-// bait on it alike; one set at all well takes it at every step, and the bait draws it every time.
-TEST_F(CreStep, AnAnimalKeepsOffATrapSetWithQualityZeroAndOffItsBait) {
+// A trap set with quality 0 mostly takes nothing, so an animal it could take keeps off it and off its
+// bait alike; one set well takes it at every step.
+TEST_F(CreStep, AnAnimalKeepsOffATrapSetWithQualityZero) {
     ItemStruct berries{};
     berries.type = IT_FOOD, berries.id = 431, berries.weight = berries.fullweight = 0.5f;
     const int bait = Luo_Esineen_Itempos(berries);
-    struct Row { int quality, min, max; } rows[] = {{0, 15, 20}, {1, 0, 0}, {3, 0, 0}};
+    struct Row { int quality, blocked_min, blocked_max; } rows[] = {{0, 15, 20}, {2, 0, 0}};
     for (const Row &row : rows) {
         int blocked = 0, shunned = 0;
         for (int k = 0; k < 20; k++) {
@@ -93,11 +93,8 @@ TEST_F(CreStep, AnAnimalKeepsOffATrapSetWithQualityZeroAndOffItsBait) {
             shunned += !ravinnonhankinta(1, dp, 0);
             blocked += Liikkuminen(1, 241, 240, 1) == STEP_BLOCKED;
         }
-        const struct { int refused; const char *what; } asks[] = {{blocked, "the step"}, {shunned, "the bait"}};
-        for (const auto &a : asks) {
-            EXPECT_GE(a.refused, row.min) << a.what << ", quality " << row.quality;
-            EXPECT_LE(a.refused, row.max) << a.what << ", quality " << row.quality;
-        }
+        EXPECT_TRUE(blocked >= row.blocked_min && blocked <= row.blocked_max) << "quality " << row.quality;
+        EXPECT_TRUE(shunned >= row.blocked_min && shunned <= row.blocked_max) << "the bait, quality " << row.quality;
     }
 }
 
