@@ -262,6 +262,8 @@ int lisaa_realcreature(int n, int reuse) {
         if (RealCreaturePos[s] != 0 || Cre[s].kind != 0) continue;
         if (!Lataa_RealCreature(n)) return CRE_NONE;
         Cre[s] = Creature;
+        // one never met (born, made, or out of the file) is first seen the day it comes onto the map
+        if (Cre[s].daysaved < 0) Cre[s].first_seen = Plr.daynumber;
         RealCreaturePos[s] = n;
         return s + CRE_DATAID;
     }

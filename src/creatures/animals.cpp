@@ -217,7 +217,9 @@ int scary_foodpos(int n, int x, int y) {
 int taboo_foodloc(int n, int x, int y) {
     if (scary_foodpos(n, x, y)) return 1;
     const int trap = crestep_trap_at(x, y);
-    if (trap >= 0 && (onko_NPC_kumppani(n) || onko_NPC_kesyelain(n) || !trap_catches(n, trap))) return 1;
+    // the bait is shunned as often as the step onto the trap is refused: companions, pets and what the
+    // trap does not take keep off it
+    if (trap >= 0 && !trap_takes(n, trap, 1)) return 1;
     int wx, wy;
     square_worldcell(x, y, &wx, &wy);
     if (get_alltime_maailmachar(wx, wy) == 'Q') {

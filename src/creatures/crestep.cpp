@@ -46,12 +46,11 @@ enum { STEP_AREA_LO = 74, STEP_AREA_HI = 389 };
 
 // ---- what the door, trap, track and magic modules will answer ---------------------------------
 
-// The traps: whether one holds what it caught, whether it could take the creature (asked without a
-// draw, so that test steps stay quiet), the step into it, and letting go. A step taken asks with the
-// trap's own chances: one set carelessly (quality 0) mostly takes nothing.
+// The traps: whether one holds what it caught, whether it takes the creature, the step into it, and
+// letting go. A step taken and a meal weighed on the trap ask with the trap's own chances (one set
+// carelessly, quality 0, mostly takes nothing); a test step asks without a draw, so that it stays quiet.
 static int trap_holds(int n, int trap) { return PiteleekoAnsa(trap, n); }
-int trap_catches(int n, int trap) { return ansa_ottaisi(trap, n); }
-static int trap_takes(int n, int trap, int mode) { return mode == 1 ? VaikuttaakoAnsa(trap, n) : trap_catches(n, trap); }
+int trap_takes(int n, int trap, int drawn) { return drawn ? VaikuttaakoAnsa(trap, n) : ansa_ottaisi(trap, n); }
 static void trap_steps_in(int n, int trap) { AstuAnsaan(n, Data[trap].x, Data[trap].y); }
 static void trap_lets_go(int trap) { PaastaAnsa(trap); }
 // A step may leave a track on the square left behind.
@@ -626,12 +625,15 @@ static inline bool nothing_listed(int x, int y) {
 
 static SquareThings things_at(int x, int y, int self);
 
-// A sapling is the mark on the square's tree record, as her own step reads it (is_TreeData_sapling).
-static bool sapling_at(int x, int y, int self) {
-    if (nothing_listed(x, y)) return false;
+// A tree a walker passes: a sapling, by the mark on the square's tree record, as her own step reads it
+// (is_TreeData_sapling).
+static bool open_tree(int c, int x, int y, int self) {
+    if (!has_flag(c, TF_TREE) || nothing_listed(x, y)) return false;
     const int t = things_at(x, y, self).tree;
     return t >= 0 && ((Data[t].flags >> TREEDATA_SAPLING) & 1);
 }
+
+int crestep_open_tree(int x, int y) { return open_tree(mapchar(x, y), x, y, -1); }
 
 static SquareThings things_at(int x, int y, int self) {
     SquareThings s;
@@ -770,7 +772,7 @@ int Liikkuminen(int n, int x, int y, int mode) {
         r = STEP_OK;
         cre_spare(cr, SPARE_FENCEBUMPS) = 0;
     } else {
-        r = has_flag(c, TF_TREE) && sapling_at(x, y, n) ? STEP_OK : STEP_OBSTACLE;
+        r = open_tree(c, x, y, n) ? STEP_OK : STEP_OBSTACLE;
     }
     if (c == CH_FENCE) {
         if (is_human(n)) {
@@ -862,7 +864,7 @@ int Liikkuminen(int n, int x, int y, int mode) {
         }
     }
     if (there.trap >= 0) {
-        if (trap_takes(n, there.trap, mode)) {
+        if (trap_takes(n, there.trap, mode == 1)) {
             if (mode == 1 && r == STEP_OK) trap_steps_in(n, there.trap);
         } else if (is_human(n) && cr.culture != 12) {
             if (cr.culture == 11 && mode == 1) trap_lets_go(there.trap);

@@ -45,8 +45,11 @@ void crestep_record_moved(int pos);
 int crestep_roster(const int **list);
 // The pool position of a trap on x, y (set or holding), or -1; read from the pass list in a pass.
 int crestep_trap_at(int x, int y);
-// 1 when trap record `trap` could take creature n (asked without a draw).
-int trap_catches(int n, int trap);
+// 1 when trap record `trap` takes creature n: with `drawn`, by the trap's own chances, as a step taken
+// and a meal weighed on the trap ask it; without, with no draw, as a test step asks.
+int trap_takes(int n, int trap, int drawn);
+// 1 when x, y is a tree a walker's step passes (a sapling, by the square's tree record).
+int crestep_open_tree(int x, int y);
 // Open water and the true ice thickness of a square, remembered for the rest of a pass.
 int crestep_open_water(int x, int y);
 int crestep_ice(int x, int y);

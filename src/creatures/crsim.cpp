@@ -131,7 +131,7 @@ int crsim_build_area(int seed) {
                 korkeuskartta[mapidx(x, y)] = heights[gy][gx][i];
             }
             for (const DataStruct &z : plants[gy][gx]) {
-                if (z.type != DT_PLANT) continue;
+                if (z.type != DT_PLANT && z.type != DT_TREE) continue;   // the plants, and the saplings' marks
                 DTEMP = z;
                 DTEMP.x = (uint16_t)(z.x + ox);
                 DTEMP.y = (uint16_t)(z.y + oy);
@@ -224,14 +224,15 @@ void crsim_tick() {
     clear_noises();
 }
 
-static int stands_badly(int n, int x, int y) {
+int crsim_stands_badly(int n, int x, int y) {
     if (x < AREA_MIN || x > AREA_MAX || y < AREA_MIN || y > AREA_MAX) return 0;
     const CreatureStruct &c = Cre[n];
     const int ch = get_mapchar(x, y);
     if (c.korkeus == 100 || c.korkeus == -100) return 0;
     if (c.korkeus == 200) return !terrain_flag(ch, TF_TREE);
     if (terrain_flag(ch, TF_WATER)) return 0;   // wading and swimming are judged by the step
-    return terrain_flag(ch, TF_BLOCKS) && ch != 12 && ch != 17 && ch != 254;
+    // a sapling is read as the step reads it; a closed door is the step's to open
+    return terrain_flag(ch, TF_BLOCKS) && !crestep_open_tree(x, y) && ch != 254;
 }
 
 int crsim_tally_column(int n, const int *codes, int n_codes, long &outside, int &x, int &y) {
@@ -272,7 +273,7 @@ CreSimResult creature_sim(int seed, int ticks, FILE *out) {
             int x, y;
             const int column = crsim_tally_column(k, code_of, CODES, r.outside, x, y);
             hist[mix[k % 20]][column]++;
-            if (column != CODES + 1 && stands_badly(k, x, y)) {
+            if (column != CODES + 1 && crsim_stands_badly(k, x, y)) {
                 r.blocked++;
                 if (getenv("CRSIM_DEBUG"))
                     fprintf(stderr, "t%d #%d %s at %d,%d char %d h %d code %d\n", t, k, Cre[k].species, x, y,

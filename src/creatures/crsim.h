@@ -23,6 +23,9 @@ CreSimResult creature_sim(int seed, int ticks, FILE *out);
 // (asleep counts as code 4; n_codes any other code, n_codes + 1 gone from the pool). Its square goes
 // to x, y and a pass outside the local area adds one to `outside`.
 int crsim_tally_column(int n, const int *codes, int n_codes, long &outside, int &x, int &y);
+// 1 when creature n would stand at x, y where no step of its own could have taken it (a tally of the
+// run): on a square that blocks it, an open tree read as its step reads one.
+int crsim_stands_badly(int n, int x, int y);
 // One row of a run's report: every column with a count, its name and its share of `total` in
 // percent.
 void crsim_print_shares(FILE *out, const char *const *names, const long *counts, int columns, long total);

@@ -40,6 +40,7 @@ enum {
     DT_BLOOD = 99,
     DT_TREASURE = 119,
     FEATHER_QUEST_MARK = 4,
+    SPELL_FEATHERS = 3,            // the stack the confession spell burns
     NO_ITEM = -1000,
 };
 
@@ -185,12 +186,11 @@ void zm_findmcpos(int ch, int &x, int &y) {
 
 static int near_square(int v) { return v - 1 + random(3); }
 
-// A stack of feathers beside a snare; a stack of none is not laid.
-static void lay_feathers(int x, int y, uint32_t feather, int count) {
-    if (count > 0) {
-        const int fy = near_square(y);   // the row is drawn before the column
-        aseta_data(near_square(x), fy, DT_ITEM, feather, count);
-    }
+// A stack of feathers beside a snare; a stack of none is not laid. Answers the feathers laid.
+static int lay_feathers(int x, int y, uint32_t feather, int count) {
+    if (count <= 0) return 0;
+    const int fy = near_square(y);   // the row is drawn before the column
+    return aseta_data(near_square(x), fy, DT_ITEM, feather, count) >= 0 ? count : 0;
 }
 
 int zoomscene_bird_trap_area(int culture, const char *tags, int id) {
@@ -205,14 +205,19 @@ int zoomscene_bird_trap_area(int culture, const char *tags, int id) {
     const int feathers = Luo_Esineen_Itempos(feather);
     const int snare = object("LOOP SNARE", 1);
     if (feathers <= 0 || !snare) return 0;
+    int laid = 0, x = 0, y = 0;
     for (int i = 0; i < k + 2; i++) {
-        int x, y;
         zm_findpos("[mid]", x, y);
         if (x == 0) return 0;
         aseta_data(x, y, DT_ITEM, (uint32_t)snare, 1);
-        lay_feathers(x, y, (uint32_t)feathers, random(2) + 1);
-        lay_feathers(x, y, (uint32_t)feathers, random(3));
+        laid += lay_feathers(x, y, (uint32_t)feathers, random(2) + 1);
+        laid += lay_feathers(x, y, (uint32_t)feathers, random(3));
     }
+    // The thief's feathers are what the confession spell burns, three at once: his site never holds
+    // fewer, the last snare getting what the draws left short.
+    if (feather.magic == FEATHER_QUEST_MARK && laid < SPELL_FEATHERS &&
+        lay_feathers(x, y, (uint32_t)feathers, SPELL_FEATHERS - laid) == 0)
+        return 0;
     return 1;
 }
 

@@ -1,5 +1,8 @@
 // tests/creatures/crestep_test.cpp -- one creature step: leash, fences, water, ice, doors, crowding
 // and the edge of the local area.
+#include "core/obj_func.h"
+#include "creatures/animals.h"
+#include "creatures/crsim.h"
 #include "creatures/life.h"
 #include "life_fixture.h"
 #include "maps/water.h"
@@ -68,23 +71,30 @@ TEST_F(CreStep, ACreatureAndThePlayerReadASaplingAlike) {
             EXPECT_EQ(Liikkuminen(1, tx, ty, 0), row.verdict);
             if (passes) crestep_pass_end();
             EXPECT_EQ(MoveTo(-1, PlayerX, PlayerY, tx, ty, 0) == STEP_OBSTACLE, row.verdict == STEP_OBSTACLE) << "her step";
+            EXPECT_EQ(crsim_stands_badly(1, tx, ty) != 0, row.verdict == STEP_OBSTACLE) << "the run's tally";
         }
 }
 
-// A trap set with quality 0 mostly takes nothing, so an animal it could take keeps off it; one set well
-// takes it at every step.
+// A trap set with quality 0 mostly takes nothing, so an animal it could take keeps off it and off its
+// bait alike; one set well takes it at every step.
 TEST_F(CreStep, AnAnimalKeepsOffATrapSetWithQualityZero) {
+    ItemStruct berries{};
+    berries.type = IT_FOOD, berries.id = 431, berries.weight = berries.fullweight = 0.5f;
+    const int bait = Luo_Esineen_Itempos(berries);
     struct Row { int quality, blocked_min, blocked_max; } rows[] = {{0, 15, 20}, {2, 0, 0}};
     for (const Row &row : rows) {
-        int blocked = 0;
+        int blocked = 0, shunned = 0;
         for (int k = 0; k < 20; k++) {
             memset(Data, 0, sizeof Data);
-            animal(1, 240, 240);
+            const int dp = animal(1, 240, 240);
+            Cre[1].diet1 = DIET_BERRIES, Cre[1].energy = -100;
             Data[place_record(DT_TRAP, 241, 240, ACTION_TRAP_PIT, row.quality)].extra = TRAP_ARMED;
+            place_record(DT_ITEM, 241, 240, (uint32_t)bait);
+            shunned += !ravinnonhankinta(1, dp, 0);
             blocked += Liikkuminen(1, 241, 240, 1) == STEP_BLOCKED;
         }
-        EXPECT_GE(blocked, row.blocked_min) << "quality " << row.quality;
-        EXPECT_LE(blocked, row.blocked_max) << "quality " << row.quality;
+        EXPECT_TRUE(blocked >= row.blocked_min && blocked <= row.blocked_max) << "quality " << row.quality;
+        EXPECT_TRUE(shunned >= row.blocked_min && shunned <= row.blocked_max) << "the bait, quality " << row.quality;
     }
 }
 

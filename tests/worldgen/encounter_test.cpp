@@ -2,6 +2,7 @@
 // wild local map gets and where, the scenes laid on a local map, creatures moved onto stored maps,
 // and Aino meeting an animal on her travels and finding it when she zooms in.
 #include "core/loader_fixture.h"
+#include "creatures/animals.h"
 #include "creatures/beside_her.h"
 #include "worldgen/localgen_fixture.h"
 
@@ -153,20 +154,22 @@ TEST_F(Wilds, ATreasureNeedsAFreeThreeByThreeOfGroundAndLaysNothingWithout) {
     EXPECT_EQ(memcmp(&before, &Zoom, sizeof before), 0) << "nothing is laid, not even round a corner";
 }
 
-TEST_F(Wilds, TheBirdTrapLaysTwoToFourSnaresAndNoEmptyFeatherStack) {
+TEST_F(Wilds, TheBirdTrapLaysTwoToFourSnaresAndThreeFeathersAtLeast) {
     build_objdef_rows();
     DoCreatures();   // the birds the culture hunts
-    for (int round = 0; round < 20; round++) {
+    for (int round = 0; round < 2000; round++) {
         all_ground();
         ASSERT_EQ(zoomscene_bird_trap_area(0, "[bird theft]", 77), 1);
-        int snares = 0;
+        int snares = 0, items = 0;
         for (const DataStruct &d : Zoom.data) {
             if (d.type != DT_ITEM) continue;
             EXPECT_GT(d.count, 0);
-            if (d.id == (uint32_t)object("LOOP SNARE", 1)) snares++;
+            items += d.count;
+            if (d.id == (uint32_t)object("LOOP SNARE", 1)) snares += d.count;   // two on a square are one record
             else EXPECT_EQ(ObjToItem((int)d.id).origin, 77u) << "the feathers name the quest";
         }
         EXPECT_TRUE(snares >= 2 && snares <= 4) << snares;
+        EXPECT_GE(items - snares, 3) << "feathers for the confession spell, round " << round;
     }
 }
 
@@ -336,6 +339,26 @@ TEST_F(AinoInTheWilds, ATeleportTakesAFreedRecordAndAFullMapLeavesTheCreatureWhe
     EXPECT_EQ(spawn_sotucre_on_zoommap(611, far_x, wy), 0);
     EXPECT_EQ(cr_teleport(n, far_x, wy), 0);
     EXPECT_EQ(ZoomMapPos(far_x, wy), 0);
+}
+
+// A calf born while she is in the woods is first seen that day: back eleven days later she finds it.
+TEST_F(AinoInTheWilds, ACalfBornWhileSheIsThereIsStillThereElevenDaysLater) {
+    Plr.daynumber += 60;
+    for (int code : {SPECIES_FOREST_REINDEER, SPECIES_ELK, SPECIES_BEAR}) ConstantCre[code].abundance = 4999;
+    oxatest::down_to_her_field();
+    int s = 0;   // the free slot a calf takes
+    while (Cre[s].kind != CK_NONE || RealCreaturePos[s]) s++;
+    for (int n = 0; n < s && Cre[s].kind == CK_NONE; n++)
+        for (int k = 0; k < 40 && cre_datapos(n) >= 0 && !CubGenerate(n, 1); k++) {}
+    ASSERT_NE(Cre[s].mother, 0u) << "a cow calves";
+    const uint32_t calf = Cre[s].socialid;
+    oxatest::step_away_from_creatures();
+    EnterLocale(0, 0);
+    ASSERT_EQ(GetMappie(0), 1) << loader_last_note();
+    Plr.daynumber += 11;
+    oxatest::down_to_her_field();
+    const int n = sotu_Crepos(calf);
+    EXPECT_TRUE(n >= 0 && cre_datapos(n) >= 0);
 }
 
 TEST_F(AinoInTheWilds, ASoundInTheDistanceNamesTheCreatureAndLeavesTheLastSlotAlone) {
