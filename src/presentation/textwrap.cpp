@@ -5,6 +5,7 @@
 #include "presentation/show.h"
 #include "core/tekstit.h"
 
+#include <cctype>
 #include <cstring>
 
 enum { LAID_MAX = 300 };
@@ -47,8 +48,14 @@ WrapEnd wrap_words(int x, int y, int width, int line_h, WrapPut put, void *ctx) 
                 if (!strcmp(word, t.tag)) ink = t.ink;
             continue;
         }
+        // A word that would pass the right edge starts a new line, a one-letter word ("a", "2") too,
+        // and so does a word whose full stop follows it without a blank; a lone mark stays with the
+        // word before it.
         int len = (int)strlen(word);
-        if (at.x + textlenw(len) > right && len >= 2) {
+        const char *next = SANATAULUKKO_LueTulevaSana();
+        const int glued = next && next[0] == '.' ? (int)strlen(next) : 0;
+        const bool mark = len == 1 && ispunct((unsigned char)word[0]);
+        if (at.x + textlenw(len + glued) > right && !mark) {
             at.x = x;
             at.y += line_h;
             at.breaks += line_h;

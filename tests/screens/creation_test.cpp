@@ -9,12 +9,14 @@
 #include "game/turnloop.h"
 #include "creatures/portraits.h"
 #include "presentation/hyper.h"
+#include "presentation/readable.h"
 #include "screens/creation.h"
 #include "screens/loadchar.h"
 #include "screens/start.h"
 #include "worldgen/kartta_view.h"
 #include "worldgen/newchar.h"
 
+#include <algorithm>
 #include <set>
 
 namespace oxatest {
@@ -137,6 +139,26 @@ TEST_F(Creation, EveryScenarioPageShowsItsStory) {
             EXPECT_EQ(strstr(w, ".jpg"), nullptr) << name << ": " << w;
     }
     CRTPLR_TAPA = CRTPLR_CUSTOM;
+}
+
+// The cursor's bar on the scenario list stands out of the dark picture as every list's bar does: the
+// second row under it is another row than without it.
+TEST_F(Creation, TheScenarioListsBarIsSeenAtAGlance) {
+    CRTPLR_TAPA = CRTPLR_CUSTOM;
+    Shot first, second;
+    Typist()
+        .look([&] { first = copy_of_screen(); })
+        .key(SDLK_DOWN)
+        .look([&] { second = copy_of_screen(); })
+        .keys({SDLK_RETURN, SDLK_y})
+        .run([] { SelectCampaign(); });
+    ASSERT_TRUE(first && second);
+    std::vector<double> apart;   // the second row's spot, 230 x 18 round its title
+    for (int y = 70; y < 88; y++)
+        for (int x = 15; x < 245; x++) apart.push_back(colour_contrast(shot_at(first, x, y), shot_at(second, x, y)));
+    std::sort(apart.begin(), apart.end());
+    EXPECT_GE(apart[apart.size() / 2], 1.5);
+    EXPECT_EQ(SelectCampaign_number(), 1);
 }
 
 TEST_F(Creation, CustomChoicesLandInTheRecordAndEscAtTheNameWritesNothing) {
