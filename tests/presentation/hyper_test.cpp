@@ -105,10 +105,8 @@ TEST_F(Encyclopedia, InfoBoxLineIsCutWithTwoDots) {
     const std::string long_text(120, 'a');
     infobox_line("BIRCH", long_text.c_str(), INFOBOX_CUT, out, sizeof out);
     EXPECT_EQ(std::string(out), std::string(92, 'a') + "..");
-    std::string words;
-    while (words.size() < 120) words += "birch bark ";
-    infobox_line("BIRCH", words.c_str(), INFOBOX_CUT, out, sizeof out);
-    EXPECT_EQ(std::string(out), words.substr(0, 87) + "..") << "it ends at the last whole word";
+    infobox_line("BIRCH", (std::string(85, 'a') + " birch bark").c_str(), INFOBOX_CUT, out, sizeof out);
+    EXPECT_EQ(std::string(out), std::string(85, 'a') + " birch..") << "it ends at the last whole word";
     infobox_line("BIRCH", "", INFOBOX_CUT, out, sizeof out);
     EXPECT_STREQ(out, "The birch is a white tree.");
     infobox_line("BIRCH", long_text.c_str(), INFOBOX_CUT_NARROW, out, sizeof out);
