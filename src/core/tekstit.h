@@ -80,6 +80,9 @@ char *an(const char *text);
 char *the(const char *text);
 char *mon(const char *name);
 char *yks(const char *name);
+// "1 minute", "3 minutes": a count with its unit in the count's own number; a unit may hold its
+// plural after "/" ("foot/feet"). In a scratch buffer.
+char *lkm_teksti(long n, const char *unit);
 char *EsineTeksti(int count, const char *name, int style, int article);
 char *Alkuk(char *text);
 char *alkuk(char *text);

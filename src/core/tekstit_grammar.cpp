@@ -85,6 +85,12 @@ char *yks(const char *name) {
     return out;
 }
 
+char *lkm_teksti(long n, const char *unit) {
+    char *out = sbuf();
+    bprintf(out, SBUF_SIZE, "%ld %s", n, n == 1 || n == -1 ? yks(unit) : mon(unit));
+    return out;
+}
+
 // The plural of a counted item name: "s" (or "es" after "h") on the word before " of ", else on the
 // end, with the endings mended. A name that already ended in "s" gets no doubled ending.
 static void counted_plural(char *t, size_t size) {

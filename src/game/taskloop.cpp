@@ -134,15 +134,12 @@ static int cancelled() {
 static void time_spent_text(char *out, size_t size, int tick) {
     const int h = SPEND_MINDONE / 60, m = SPEND_MINDONE % 60;
     out[0] = 0;
-    if (h == 1)
-        snprintf(out, size, " 1 hour");
-    else if (h > 1)
-        snprintf(out, size, " %d hours", h);
+    if (h > 0) snprintf(out, size, " %s", lkm_teksti(h, "hour"));
     if (m > 0) {
         const size_t n = strlen(out);
-        snprintf(out + n, size - n, "%s%d minutes", h ? ", " : " ", m);
+        snprintf(out + n, size - n, "%s%s", h ? ", " : " ", lkm_teksti(m, "minute"));
     }
-    if (!h && !m) snprintf(out, size, " %d seconds", 10 * tick);
+    if (!h && !m) snprintf(out, size, " %s", lkm_teksti(10 * tick, "second"));
 }
 
 static void open_window(const char *message, int continued, unsigned flags) {

@@ -183,7 +183,12 @@ static const char *const INFO_BUTTON = "F1.Launch Halvornaland encyclopedia and 
 char *infobox_line(const char *topic, const char *text, int cut, char *out, size_t size) {
     char line[TOPIC_LEN + 4];
     copy_bounded(line, sizeof line, text && text[0] ? text : keyword_firstline(topic));
-    if (cut >= 0 && cut < (int)sizeof line) line[cut] = 0;
+    // A line too long for the strip ends at the last whole word that fits.
+    if (cut >= 0 && cut < (int)sizeof line && (int)strlen(line) > cut) {
+        char *blank = line + cut;
+        while (blank > line && *blank != ' ') blank--;
+        line[blank > line ? blank - line : cut] = 0;
+    }
     const size_t n = strlen(line);
     if (n == 0 || line[n - 1] != '.') copy_bounded(line + n, sizeof line - n, "..");
     copy_bounded(out, size, line);

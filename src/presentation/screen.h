@@ -15,6 +15,9 @@ void PIIRRAPOHJA_Tehtavaruutu();
 
 // The picture of a story: the one its second line names, unless the title's words choose another.
 const char *story_picture(const char *title, const char *named, char *out, size_t size);
+// One line of a story file into the word table: the lines of a paragraph run on and are wrapped
+// where the page needs; a line that begins with two blanks starts a paragraph.
+void story_words(const char *line);
 void show_scenario();              // "story.txt" of the character's folder; nothing when missing
 int menusel_Gameoptions();         // the key the command reader acts on, or 0
 

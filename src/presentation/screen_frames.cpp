@@ -90,6 +90,15 @@ static bool story_line(FILE *f, char *out, size_t size) {
     return true;
 }
 
+void story_words(const char *line) {
+    if (line[0] == ' ' && line[1] == ' ') {
+        SANATAULUKKO_Lisaa(0, "<br>");
+        SANATAULUKKO_Lisaa(0, line + strspn(line, " "));
+        return;
+    }
+    SANATAULUKKO_Lisaa(0, line);
+}
+
 void show_scenario() {
     char path[1200];
     snprintf(path, sizeof path, "%s/story.txt", CharacterPath);
@@ -101,14 +110,7 @@ void show_scenario() {
     char picture[PICNAME_MAX];
     story_picture(title, named, picture, sizeof picture);
     SANATAULUKKO_Tyhjaa();
-    while (story_line(f, line, sizeof line)) {
-        if (line[0] == ' ' && line[1] == ' ') {
-            SANATAULUKKO_Lisaa(0, "<br>");
-            SANATAULUKKO_Lisaa(0, line + strspn(line, " "));
-            continue;
-        }
-        SANATAULUKKO_Lisaa(0, line);
-    }
+    while (story_line(f, line, sizeof line)) story_words(line);
     fclose(f);
     if (!game_screen) return;
     bestfitPic(nullptr, BGSURF_backstory, 0, 0, RESOLUTION_X, RESOLUTION_Y, 0);

@@ -11,6 +11,7 @@
 #include "presentation/audio.h"
 #include "presentation/bodypic.h"
 #include "presentation/hyper.h"
+#include "presentation/listwidget.h"
 #include "base/ui.h"
 #include "presentation/show.h"
 #include "presentation/windows.h"
@@ -41,19 +42,23 @@ static void bar(int x, int y, int value, int maximum, uint32_t colour) {
     box(x + 1, y + 1, x + 1 + w, y + 7, colour);
 }
 
-// The list's own answer: a wound's letter or ESC ends it; idle ticks, window events and the mouse
-// moving leave it open.
+// The rows are a list as every item list is: the cursor keys and the mouse move its bar, Enter, a
+// click or a row's letter choose the wound; ESC or its button ends it, F1 opens the screen's topic
+// and comes back to the list. Idle ticks and window events leave it open.
 static int wounds_list(const int *slots, int count) {
+    if (count > WOUND_SLOTS) count = WOUND_SLOTS;
     for (;;) {
         PIIRRAPOHJA_Haavaruutu();
-        GameInfo_Hotspot("INJURIES", "", 0);
+        LIST_Reset(rgb(171, 171, 171), "", 0, 0, RESOLUTION_X, RESOLUTION_Y, LIST_SPOTSTYLE);
+        LIST_Style((int)COLOR_WHITE(), "", "", 1, 0);   // the bar every list shows
         if (count <= 0) showtext(40, 60, "You have no injuries.", rgb(171, 171, 171), 0);
-        for (int i = 0; i < count && i < WOUND_SLOTS; i++) {
+        for (int i = 0; i < count; i++) {
+            const int y = 60 + 11 * i;
+            LIST_SpotEntry('a' + i, 36, y - 1, 454, 11);
             WoundSlot w;
             if (!wound_get(-1, slots[i], w)) continue;
-            const int y = 60 + 11 * i;
             char line[140];
-            snprintf(line, sizeof line, "%c %s", 'a' + i, HAAVA_kuvaus(-1, slots[i]));
+            snprintf(line, sizeof line, "%c.%s", 'a' + i, HAAVA_kuvaus(-1, slots[i]));
             if (w.bleeding) {
                 showtext(40, y, "BL", rgb(255, 87, 87), 0);
             } else if (w.treatment) {
@@ -67,12 +72,23 @@ static int wounds_list(const int *slots, int count) {
             if (allowed && applied) bar(425, y, Hoitobittien_lkm(applied), allowed, rgb(87, 255, 87));
             if (w.kind < ILL_FIRST) wound_mark(w.part, w.side, w.kind, w.level, slots[i]);
         }
-        showtext(40, 400, "ESC.Exit", rgb(171, 171, 171), 0);   // above the help window, clear of the info strip
+        LIST_SetMaxCursorEntry();   // the cursor walks the rows, not the buttons
+        LIST_ButtonSpotEntry(KEY_ESC, 40, 396, "ESC.Exit");   // above the help window, clear of the info strip
+        GameInfo_Hotspot("INJURIES", "", 0);
         Flip();
-        const int key = getkey();
-        if (key == KEY_ESC || (key == KEY_QUIT && WindowClosed())) return -1;
-        if (key == KEY_F1) game_info("FILE");   // the screen's own topic, then back to the list
-        if (key >= 'a' && key < 'a' + count) return slots[key - 'a'];
+        const int r = LIST_Go();
+        if (r == KEY_WINDOW) continue;
+        if (r < 0) {
+            if (WindowClosed()) return -1;
+            continue;
+        }
+        const int key = LIST_PosKey(r);
+        if (key == KEY_ESC) return -1;
+        if (key == KEY_F1) {
+            game_info("FILE");   // the screen's own topic, then back to the list
+            continue;
+        }
+        if (r < count) return slots[r];
     }
 }
 

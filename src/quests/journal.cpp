@@ -71,7 +71,8 @@ std::string journal_assignment(const QuestStruct &q) {
         const long passed = today - (long)q.acceptDay;
         long left = (long)q.daysToComplete - (passed > 0 ? passed : 0);
         if (left < 0) left = 0;   // overdue: the day's upkeep removes it
-        snprintf(line, sizeof line, "Assigned %s, expires in %ld days.", journal_days_words((int)passed), left);
+        snprintf(line, sizeof line, "Assigned %s, expires in %s.", journal_days_words((int)passed),
+                 lkm_teksti(left, "day"));
     }
     std::string out = line;
     if (DEBUG_INFO) {

@@ -80,12 +80,12 @@ void ancestorentry(int x, int y, int slot, int page) {
     snprintf(text, sizeof text, "There %s.", alkuk(sentence));
     ty += paragraph(tx, ty, width, text) + lh;
     ty += 2 * lh;
-    snprintf(text, sizeof text, "%s died at %d winters old, having spent %u %s of adventuring life.", subj, p.year,
-             p.daynumber, p.daynumber == 1 ? "day" : "days");
+    snprintf(text, sizeof text, "%s died at %d winters old, having spent %s of adventuring life.", subj, p.year,
+             lkm_teksti((long)p.daynumber, "day"));
     show_line(tx, ty, Alkuk(text), khaki());
     const float km = p.distance_km;
-    snprintf(text, sizeof text, "%s journeyed a total distance of %d kilometers.", subj,
-             km > 0 && km < 2e9f ? (int)km : 0);
+    snprintf(text, sizeof text, "%s journeyed a total distance of %s.", subj,
+             lkm_teksti(km > 0 && km < 2e9f ? (long)km : 0, "kilometer"));
     show_line(tx, ty + lh, Alkuk(text), khaki());
 }
 

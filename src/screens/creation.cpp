@@ -313,6 +313,7 @@ static int camp_list() {
     fitted("bg-campsel.jpg");
     draw_campselgfx("SELECT A START-UP SCENARIO");
     LIST_Reset(RGB_to_color(240, 230, 140), "", 0, 0, RESOLUTION_X, 530, LIST_SPOTSTYLE);
+    LIST_Style((int)COLOR_WHITE(), "", "", 1, 0);   // the bar every list shows: black would vanish on the dark picture
     int n = 0, y = 40;
     char title[80], summary[200];
     while (n < CAMP_ROWS && camp_lines(n, title, sizeof title, summary, sizeof summary)) {
@@ -385,8 +386,7 @@ int get_camp(int n) {
     while (lines < 60 && fgets(line, sizeof line, f)) {
         line[strcspn(line, "\r\n")] = 0;
         if (lines == 0 && picture_name(line)) continue;   // the story's picture heads it: not a line of it
-        if (line[0]) SANATAULUKKO_Lisaa(line);
-        SANATAULUKKO_Lisaa("<br>");   // the story keeps its own lines
+        story_words(line);   // its paragraphs wrapped to the window, as the start-up page lays them out
         lines++;
     }
     fclose(f);

@@ -105,6 +105,8 @@ TEST_F(Encyclopedia, InfoBoxLineIsCutWithTwoDots) {
     const std::string long_text(120, 'a');
     infobox_line("BIRCH", long_text.c_str(), INFOBOX_CUT, out, sizeof out);
     EXPECT_EQ(std::string(out), std::string(92, 'a') + "..");
+    infobox_line("BIRCH", (std::string(85, 'a') + " birch bark").c_str(), INFOBOX_CUT, out, sizeof out);
+    EXPECT_EQ(std::string(out), std::string(85, 'a') + " birch..") << "it ends at the last whole word";
     infobox_line("BIRCH", "", INFOBOX_CUT, out, sizeof out);
     EXPECT_STREQ(out, "The birch is a white tree.");
     infobox_line("BIRCH", long_text.c_str(), INFOBOX_CUT_NARROW, out, sizeof out);
@@ -212,6 +214,7 @@ TEST(GameNfo, EveryNamedTopicHasAPageAndEveryPageEnds) {
     std::set<std::string> headings;
     bool open = false;
     int pages = 0, body = 0;
+    std::string first;
     while (std::getline(in, line)) {
         if (!line.empty() && line[0] == '.') {
             EXPECT_FALSE(open) << "a page before " << line << " has no ***";
@@ -227,6 +230,9 @@ TEST(GameNfo, EveryNamedTopicHasAPageAndEveryPageEnds) {
             continue;
         }
         if (line.find("***") != std::string::npos) {
+            // The info strip under a menu shows the page's first sentence whole.
+            const std::string sentence = first.substr(0, first.find('.') + 1);
+            EXPECT_LE(sentence.size(), (size_t)INFOBOX_CUT) << sentence;
             EXPECT_TRUE(open) << "*** outside a page";
             EXPECT_GE(body, 1) << "an empty page before line " << line;
             open = false;
@@ -234,6 +240,7 @@ TEST(GameNfo, EveryNamedTopicHasAPageAndEveryPageEnds) {
         }
         if (open) {
             body++;
+            if (body <= 2) first = body == 1 ? line : first + " " + line;
             EXPECT_LE(line.size(), 150u) << line;
         }
     }

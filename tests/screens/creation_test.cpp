@@ -9,12 +9,14 @@
 #include "game/turnloop.h"
 #include "creatures/portraits.h"
 #include "presentation/hyper.h"
+#include "presentation/readable.h"
 #include "screens/creation.h"
 #include "screens/loadchar.h"
 #include "screens/start.h"
 #include "worldgen/kartta_view.h"
 #include "worldgen/newchar.h"
 
+#include <algorithm>
 #include <set>
 
 namespace oxatest {
@@ -120,8 +122,8 @@ TEST_F(Creation, QuickCreationFromTheStartMenuPlaysItsFirstTurn) {
     EXPECT_TRUE(listed);
 }
 
-// The page that asks whether to take a scenario lays out the story's lines, never the name of the
-// picture that heads the story in the scenario's file.
+// The page that asks whether to take a scenario lays out the story's paragraphs, never the name of
+// the picture that heads the story in the scenario's file.
 TEST_F(Creation, EveryScenarioPageShowsItsStory) {
     CRTPLR_TAPA = CRTPLR_QUICK;   // the story laid out without asking
     for (int n = 0; n <= 12; n++) {
@@ -133,10 +135,28 @@ TEST_F(Creation, EveryScenarioPageShowsItsStory) {
         ASSERT_EQ(get_camp(n), 1) << name;
         SANATAULUKKO_AlustaLuku();
         EXPECT_EQ(SANATAULUKKO_LueSana(), story.substr(0, story.find(' '))) << name << ": the story's first word";
-        for (const char *w = SANATAULUKKO_LueSana(); w[0]; w = SANATAULUKKO_LueSana())
+        int breaks = 0;   // the lines of a paragraph run on, wrapped to the page: a break only before the next
+        for (const char *w = SANATAULUKKO_LueSana(); w[0]; w = SANATAULUKKO_LueSana()) {
             EXPECT_EQ(strstr(w, ".jpg"), nullptr) << name << ": " << w;
+            breaks += !strcmp(w, "<br>");
+        }
+        for (std::string more; std::getline(file, more);) breaks -= more.rfind("  ", 0) == 0;
+        EXPECT_EQ(breaks, 0) << name;
     }
     CRTPLR_TAPA = CRTPLR_CUSTOM;
+}
+
+// The cursor's bar on the scenario list stands out of the dark picture as every list's bar does.
+TEST_F(Creation, TheScenarioListsBarIsSeenAtAGlance) {
+    Shot off, on;
+    Typist().look([&] { off = copy_of_screen(); }).key(SDLK_DOWN).look([&] { on = copy_of_screen(); })
+        .keys({SDLK_RETURN, SDLK_y}).run([] { SelectCampaign(); });
+    ASSERT_TRUE(off && on);
+    std::vector<double> apart;   // the second row's spot round its title
+    for (int y = 70; y < 88; y++)
+        for (int x = 15; x < 245; x++) apart.push_back(colour_contrast(shot_at(off, x, y), shot_at(on, x, y)));
+    std::nth_element(apart.begin(), apart.begin() + apart.size() / 2, apart.end());
+    EXPECT_GE(apart[apart.size() / 2], 1.5);
 }
 
 TEST_F(Creation, CustomChoicesLandInTheRecordAndEscAtTheNameWritesNothing) {

@@ -1,15 +1,21 @@
 // The texts a newcomer meets in her first hour, in Aino's game with the working folder's own window
 // textures, pictures and encyclopedia, read as drawn and as the window showed them: each stands
 // whole inside its frame, none is cut short with "..", and the talk's title names the person her
-// box names.
+// box names; her wounds' list answers the cursor, Enter and the mouse.
 #include "core/loader_fixture.h"
 #include "common/window_frames.h"
+#include "presentation/input_feeder.h"
 
+#include "activities/crolls.h"
+#include "base/strupr.h"
 #include "base/ui.h"
 #include "core/crefunc.h"
 #include "core/datafunc.h"
+#include "core/notes.h"
 #include "creatures/ancestors.h"
 #include "creatures/body.h"
+#include "creatures/physical.h"
+#include "creatures/wounds.h"
 #include "game/command.h"
 #include "presentation/hyper.h"
 #include "presentation/readable.h"
@@ -200,6 +206,22 @@ TEST_F(TextFit, EveryTextStandsWholeInsideItsFrame) {
              ASSERT_TRUE(next);
              EXPECT_GE(next->box.x - (pgdn->box.x + pgdn->box.w), 12) << where(*pgdn) << " runs into " << where(*next);
          }},
+        // the easiest creation's option points: the limits keep off their box's right edge as its left
+        {"option box", {SDLK_DOWN, SDLK_EQUALS, SDLK_EQUALS, SDLK_DOWN, SDLK_EQUALS, SDLK_EQUALS, SDLK_DOWN,
+                        SDLK_EQUALS, SDLK_y},
+         [] { option_points(2, 5, 3); },
+         [](TextFit &t) {
+             ASSERT_TRUE(last_run(t.runs, "degrade"));
+             for (const TextRun &r : t.runs)
+                 if (!r.target && r.window.x == 545 && r.window.y == 400)
+                     EXPECT_LE(letters(r).x + letters(r).w, 545 + 235 - 10) << where(r);
+         }},
+        // a meal: the time spent in the count's own number
+        {"eating", {SDLK_a}, [] { command_dispatch('e', 0, 0); },
+         [](TextFit &t) {
+             EXPECT_TRUE(last_run(t.runs, " 1 minute"));
+             EXPECT_FALSE(last_run(t.runs, " 1 minutes"));
+         }},
         // the memorial of one who died on her first day
         {"memorial", {SDLK_SPACE, SDLK_SPACE},
          [] {
@@ -251,6 +273,24 @@ TEST_F(TextFit, EveryScenarioStoryStandsInItsParagraphs) {
             EXPECT_TRUE(inside(t.box, paragraph)) << where(t);
         }
         EXPECT_GT(words, 20);
+    }
+}
+
+// F7 lists her wounds as every item list is listed: Down and Enter, or a click on the second row, open
+// the treatment of the second wound.
+TEST_F(TextFit, TheWoundsListTakesTheCursorEnterAndTheMouse) {
+    Side = 1;
+    SetInjury(3, BP_HAND, 1, 0, 2);
+    const std::string second = StrLwr(HAAVA_kuvaus(-1, SetInjury(4, BP_THIGH, 1, 0, 1)));   // the later slot
+    for (const bool click : {false, true}) {
+        const size_t seen = notes().size();
+        ignore_lastnote();   // the same note is shown again
+        oxatest::KeyFeeder f;
+        if (click) f.click(200, 60 + 11 + 5);
+        else f.key(SDLK_DOWN).key(SDLK_RETURN);
+        f.key(SDLK_ESCAPE);   // the treatment menu
+        TYPED(command_dispatch(KEY_F7, 0, 0));
+        EXPECT_NE(notes().find("treat the " + second, seen), std::string::npos) << click;
     }
 }
 
