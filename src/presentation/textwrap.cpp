@@ -5,7 +5,6 @@
 #include "presentation/show.h"
 #include "core/tekstit.h"
 
-#include <cctype>
 #include <cstring>
 
 enum { LAID_MAX = 300 };
@@ -17,12 +16,6 @@ static void take_word(const char *word, char (&out)[LAID_MAX]) {
     if (next && next[0] && next[0] != '.') strncat(out, " ", sizeof out - strlen(out) - 1);
     size_t used = strlen(s_sanataulukko), add = strlen(out);
     if (used + add < sizeof s_sanataulukko) memcpy(s_sanataulukko + used, out, add + 1);
-}
-
-static bool only_marks(const char *word) {
-    for (const char *c = word; *c; c++)
-        if (!ispunct((unsigned char)*c)) return false;
-    return true;
 }
 
 static const struct {
@@ -54,14 +47,8 @@ WrapEnd wrap_words(int x, int y, int width, int line_h, WrapPut put, void *ctx) 
                 if (!strcmp(word, t.tag)) ink = t.ink;
             continue;
         }
-        // A word that would pass the right edge starts a new line, a one-letter word ("a", "2") too,
-        // and so does one whose full stop follows it unspaced; a lone mark stays with the word before.
         int len = (int)strlen(word);
-        const char *next = SANATAULUKKO_LueTulevaSana();
-        const int glued = next && next[0] == '.' && only_marks(next) ? (int)strlen(next) : 0;
-        const bool lone_mark = len == 1 && ispunct((unsigned char)word[0]);
-        const bool passes = at.x + textlenw(len) > right || (at.x > x && at.x + textlenw(len + glued) > right);
-        if (passes && !lone_mark) {
+        if (at.x + textlenw(len) > right && len >= 2) {
             at.x = x;
             at.y += line_h;
             at.breaks += line_h;

@@ -16,7 +16,7 @@ struct WrapEnd {
 };
 
 // Reads the word table from its start and lays it out from (x, y) inside `width` pixels, `line_h`
-// apart: a word that would pass the right edge (with a full stop that follows it unspaced) starts a
-// new line, unless it is a lone mark of punctuation; "<br>" starts one too. Any word that begins with "<" is a tag and is never drawn; one not known is dropped.
+// apart: a word of two or more letters that would pass the right edge starts a new line; "<br>"
+// starts one too. Any word that begins with "<" is a tag and is never drawn; one not known is dropped.
 // s_sanataulukko gets the words as laid out while they fit. `put` may be null (measuring only).
 WrapEnd wrap_words(int x, int y, int width, int line_h, WrapPut put, void *ctx);

@@ -195,13 +195,13 @@ TEST_F(ShowWordTable, LineBreaksAndWrapping) {
     EXPECT_EQ(render_sanataulukko(ren, 10, 10, 400, -1, RGBAColor_White, 0), 20);
     EXPECT_EQ(render_sanataulukko(ren, 10, 10, 400, -1, RGBAColor_White, 2), 18);
 
-    // "abc " is 32 pixels wide: the second word passes a 40-pixel edge and wraps, a single letter too.
+    // "abc " is 32 pixels wide: the second word passes a 40-pixel edge and wraps, a single letter never.
     SANATAULUKKO_Tyhjaa();
     SANATAULUKKO_Lisaa("abc def g");
     EXPECT_EQ(showtext_sanataulukko(0, 0, 40, 0, COLOR_WHITE(), 0), 10);
     SANATAULUKKO_Tyhjaa();
     SANATAULUKKO_Lisaa("abcd e");
-    EXPECT_EQ(showtext_sanataulukko(0, 0, 40, 0, COLOR_WHITE(), 0), 10);
+    EXPECT_EQ(showtext_sanataulukko(0, 0, 40, 0, COLOR_WHITE(), 0), 0);
 }
 
 TEST_F(ShowWordTable, TagsChangeColourAndAreNotDrawn) {

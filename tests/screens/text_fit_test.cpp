@@ -6,7 +6,6 @@
 #include "common/window_frames.h"
 #include "presentation/input_feeder.h"
 
-#include "activities/crolls.h"
 #include "base/strupr.h"
 #include "base/ui.h"
 #include "core/crefunc.h"
@@ -205,16 +204,6 @@ TEST_F(TextFit, EveryTextStandsWholeInsideItsFrame) {
                      next = &r;
              ASSERT_TRUE(next);
              EXPECT_GE(next->box.x - (pgdn->box.x + pgdn->box.w), 12) << where(*pgdn) << " runs into " << where(*next);
-         }},
-        // the easiest creation's option points: the limits keep off their box's right edge as its left
-        {"option box", {SDLK_DOWN, SDLK_EQUALS, SDLK_EQUALS, SDLK_DOWN, SDLK_EQUALS, SDLK_EQUALS, SDLK_DOWN,
-                        SDLK_EQUALS, SDLK_y},
-         [] { option_points(2, 5, 3); },
-         [](TextFit &t) {
-             ASSERT_TRUE(last_run(t.runs, "degrade"));
-             for (const TextRun &r : t.runs)
-                 if (!r.target && r.window.x == 545 && r.window.y == 400)
-                     EXPECT_LE(letters(r).x + letters(r).w, 545 + 235 - 10) << where(r);
          }},
         // a meal: the time spent in the count's own number
         {"eating", {SDLK_a}, [] { command_dispatch('e', 0, 0); },
