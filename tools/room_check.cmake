@@ -19,8 +19,6 @@ endforeach()
 # The makers: the object table's storers and the makers of a filled vessel, a village's carcass item
 # and a creature brought into the area's slots.
 set(MAKERS "Luo_Esineen_Itempos|Esineesta_Uniikki|ObjToPlayerObj|Luo_Sotucarcass_Itempos|Luo_Esinesakki|Luo_Esinerasia|Luo_Esinekori|Luo_Jauhosakki|Luo_Viljasakki|Luo_Suolasakki|new_creature_to_DATA|lisaa_realcreature")
-# Tests another branch brings with it; a row may name them before they are merged.
-set(COMING "FullTableSociety.ABarterWithAFullTableChangesNothing;FullTableSociety.ARestockWithAFullTableKeepsTheGrain;FullTableSociety.AFieldHarvestWithAFullTableKeepsTheField")
 set(edge "(^|[^A-Za-z0-9_])")
 set(CALL "${edge}(${MAKERS}) *\\(")
 # A line that begins a function at file scope: not a statement, a comment or a preprocessor line.
@@ -88,12 +86,9 @@ foreach(row ${table})
   endif()
   if(kind STREQUAL "test")
     list(FIND tests "${what}" t)
-    list(FIND COMING "${what}" later)
-    if(t LESS 0 AND later LESS 0)
+    if(t LESS 0)
       message("no such test: ${place} names ${what}")
       math(EXPR bad "${bad} + 1")
-    elseif(t LESS 0)
-      message("coming with another branch: ${place} names ${what}")
     endif()
   endif()
 endforeach()

@@ -22,6 +22,7 @@
 #include "creatures/body.h"
 #include "creatures/condition.h"
 #include "creatures/crefile.h"
+#include "creatures/deathdrop.h"
 #include "creatures/describe.h"
 #include "creatures/people.h"
 #include "creatures/physical.h"
@@ -134,7 +135,7 @@ static void skin_taken(int c, int m, QualityListStruct &q, int x, int y) {
         const int pos = Luo_Esineen_Itempos(TeeSulka(cr, ""));
         if (pos) {
             if (c == CRE_PLAYER) Lisaa_Inventoryyn(pos, n, 1, -1);
-            else AddCrPack(c, pos, n > 255 ? 255 : n);
+            else if (!AddCrPack(c, pos, n > 255 ? 255 : n)) NpcDropItem(c, pos, n > 255 ? 255 : n);
         }
     }
 }

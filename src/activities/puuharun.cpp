@@ -18,6 +18,7 @@
 #include "creatures/body.h"
 #include "core/creatures.h"
 #include "creatures/cremove.h"
+#include "creatures/deathdrop.h"
 #include "creatures/describe.h"
 #include "creatures/life.h"
 #include "creatures/lifeask.h"
@@ -70,7 +71,7 @@ static void roast_pack_meat(int n, int slot) {
     const int roasted = Kokkaa(n, COOK_ROAST, "", 1, (int)c.pack[slot]);
     if (roasted <= 0) return;
     Poista_NpcItem(n, slot, count);
-    new_AddCrPack(n, roasted, count, 0);
+    if (!new_AddCrPack(n, roasted, count, 0)) NpcDropItem(n, roasted, count);
 }
 // A creature at a carcass skins it first, while it can be skinned, then cuts it up.
 static int cut_carcass(int n, int dp) {

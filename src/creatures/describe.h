@@ -12,6 +12,8 @@ CreatureStruct *carcass_creature(int n, int &m);
 // 1 when creature c could set to cutting carcass record n (nothing is cut).
 int carcass_cuttable(int c, int n);
 void NPC_inforuutu(int n);
-int AddCrPack(int n, int obj, int count);
-int new_AddCrPack(int n, int obj, int count, int tag);
+// 1 when the creature's pack took the things, 0 when it could not carry them: the caller decides
+// where they go instead (what a creature cannot carry it drops at its place), never loses them.
+[[nodiscard]] int AddCrPack(int n, int obj, int count);
+[[nodiscard]] int new_AddCrPack(int n, int obj, int count, int tag);
 int new_cr_pickup(int n, int pos, int count, int tag);

@@ -12,6 +12,7 @@
 #include "core/records.h"
 #include "creatures/creation.h"
 #include "creatures/crefile.h"
+#include "creatures/deathdrop.h"
 #include "creatures/describe.h"
 #include "creatures/physical.h"
 #include "creatures/wounding.h"
@@ -223,7 +224,8 @@ QuestStruct Quest_AdventurersAxe(int x, int y, int &npc) {
     Cre[slot].stateflags |= SF_KEEPS_GOODS | SF_NOT_HIRED;
     memset(Cre[slot].pack, 0, sizeof Cre[slot].pack);
     memset(Cre[slot].packcount, 0, sizeof Cre[slot].packcount);
-    if (const int knife = KULTTUURIESINE_Erapuukko(culture)) AddCrPack(slot, knife, 1);
+    if (const int knife = KULTTUURIESINE_Erapuukko(culture))
+        if (!AddCrPack(slot, knife, 1)) NpcDropItem(slot, knife, 1);
 
     // The reward: a lesson, or one time in five a treasure.
     RewardStruct rw = GenerateReward_skill(slot, &qS, "");

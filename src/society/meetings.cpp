@@ -158,7 +158,8 @@ static void meals(int c, int days) {
     syonti(c, 0);
     if (carries_food(r) || onko_NPC_lapsi(c)) return;
     const int food = KULTTUURIESINE_Eraruoka(r.culture < 14 ? r.culture : 0);
-    if (food > 0) AddCrPack(c, food, random(3) + 2);
+    // Food it found for itself while unseen: a pack too full for it means it found none.
+    if (food > 0) (void)AddCrPack(c, food, random(3) + 2);
 }
 
 static void heal(CreatureStruct &r, int days) {
