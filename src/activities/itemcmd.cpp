@@ -148,6 +148,7 @@ void dropCmd() {
         const int slot = row.index;
         // A slot emptied or changed meanwhile is skipped.
         if (!valid_slot(slot) || Plr.inv_obj[slot] != row.pos) continue;
+        if (carcass_item_kept(row.pos)) continue;   // before the turn: nothing changes
         const int count = row.chosen < Plr.inv_count[slot] ? row.chosen : Plr.inv_count[slot];
         TurnUsed = 1;
         int pos = row.pos;

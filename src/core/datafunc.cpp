@@ -4,6 +4,8 @@
 #include "core/obj_func.h"
 #include "core/spend.h"
 #include "core/creatures.h"
+#include "core/crefile.h"
+#include "core/itemname.h"
 #include "core/localarea.h"
 #include "core/notes.h"
 #include "core/tekstit.h"
@@ -180,10 +182,8 @@ int set_data(int type, int x, int y, int id, int count) {
         if (id == 0) return 0;
         ItemStruct it;
         ObjToItem(it, id);
-        if (it.type == IT_CARCASS) {
-            set_carcassitem(x, y, id);
-            return 0;
-        }
+        // A carcass with no slot for its creature stays an item of the square, not lost.
+        if (it.type == IT_CARCASS && set_carcassitem(x, y, id)) return 0;
         if (merge_item(x, y, id, count, false) >= 0) return 0;
     } else if (type == DT_COUNTED) {
         if (merge_counted(x, y, id, count) >= 0) return 0;
@@ -281,18 +281,45 @@ int split_datapos(int n, int k) {
     return SetDTEMP(pos);
 }
 
-void set_carcassitem(int x, int y, int obj) {
+// The slot that holds creature n already, or -1.
+static int slot_holding(int n) {
+    for (int s = 0; s < CRE_COUNT; s++)
+        if (RealCreaturePos[s] == n && Cre[s].kind != CK_NONE) return s;
+    return -1;
+}
+
+bool carcass_item_room(int obj) {
     ItemStruct it;
     ObjToItem(it, obj);
+    return it.type != IT_CARCASS || slot_holding((int)it.id) >= 0 || creature_slot_free();
+}
+
+bool carcass_item_kept(int obj) {
+    if (carcass_item_room(obj)) return false;
+    char line[200];
+    snprintf(line, sizeof line, "!There's no room on this map for the %s; you keep it.", enimi(obj, 1, 0));
+    Note(line);
+    return true;
+}
+
+bool set_carcassitem(int x, int y, int obj) {
+    ItemStruct it;
+    ObjToItem(it, obj);
+    const bool held = slot_holding((int)it.id) >= 0;
     int c = lisaa_realcreature((int)it.id, 1);
-    if (c < CRE_DATAID) return;
+    if (c < CRE_DATAID) return false;
     ClearDTEMP();
     DTEMP.type = DT_CARCASS;
     DTEMP.x = (uint16_t)x;
     DTEMP.y = (uint16_t)y;
     DTEMP.id = (uint32_t)c;
     DTEMP.count = 1;
-    SetDTEMP(-1);
+    if (SetDTEMP(-1) >= 0) return true;
+    if (!held) {   // the slot taken for it is given back: no record names it
+        memset(&Cre[c - CRE_DATAID], 0, sizeof Cre[0]);
+        RealCreaturePos[c - CRE_DATAID] = 0;
+    }
+    return false;
 }
 
 // ---- finding records ----

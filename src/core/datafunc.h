@@ -24,7 +24,13 @@ void CrunchData(int n);            // frees record n
 void reduce_datapos(int n);        // one unit less; freed at 0 or 1
 void datapos_deccount(int n, int k);
 int  split_datapos(int n, int k);  // position of the new record, or -1000
-void set_carcassitem(int x, int y, int obj);
+// A carcass item becomes a carcass record of the square, its creature brought into the area's table;
+// false when no slot is free for it (or the pool is full): nothing is laid then.
+bool set_carcassitem(int x, int y, int obj);
+// Whether object obj can lie on this map: any thing but a carcass whose creature finds no slot.
+bool carcass_item_room(int obj);
+// A command that would lay obj asks first: true (and she is told) when it can't lie here and she keeps it.
+bool carcass_item_kept(int obj);
 
 // ---- finding records ----
 int get_datatype(int type, int x, int y);       // x = 0: around the player; -1 none

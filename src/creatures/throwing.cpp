@@ -166,6 +166,7 @@ void Heita() {
         Note("!Throwing a bow isn't a wise move! Keep it wielded and shoot arrows instead.");
         return;
     }
+    if (carcass_item_kept(Plr.inv_obj[slot])) return;
     int launcher = 0;
     if (onko_NUOLI(chosen)) {
         launcher = ready_arrow(slot, delay);

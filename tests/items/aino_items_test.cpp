@@ -5,6 +5,7 @@
 // carries and what lies on the ground afterwards match the expected dump.
 #include "core/loader_fixture.h"
 
+#include "core/crefile.h"
 #include "core/datafunc.h"
 #include "core/maintenance.h"
 #include "creatures/creation.h"
@@ -35,7 +36,7 @@ class AinoItems : public oxatest::PlayingTest {
 protected:
     // One command through the turn loop, with the answers to its questions typed after it. Capital
     // letters are typed as text (a shifted key); a key with `shift_last` holds Shift on the last key.
-    static void command(std::initializer_list<int> ks, bool shift_last = false) {
+    static void command(const std::vector<int> &ks, bool shift_last = false) {
         oxatest::KeyFeeder typing;
         size_t i = 0;
         for (int k : ks) {
@@ -254,6 +255,46 @@ TEST_F(AinoItems, WhatSheCannotCarryFromACompanionGoesToTheGround) {
     EXPECT_EQ(ground(PlayerX, PlayerY), "Millstone x1\n") << notes();
     ClearDATA(rec);
     memset(&f, 0, sizeof f);
+}
+
+// A dead hare carried to a map whose every creature slot is taken would lie nowhere: dropped or thrown,
+// it is refused before anything changes, and she is told; with a slot free it lies as a carcass.
+TEST_F(AinoItems, ACarcassFindingNoCreatureSlotStaysInHerPack) {
+    oxatest::down_to_her_field();
+    oxatest::step_away_from_creatures();
+    Luo_Olento(SPECIES_HARE);
+    Creature.mode = CM_CARCASS;
+    set_data(DT_CARCASS, PlayerX, PlayerY, new_creature_to_DATA(Creature), 1);
+    command({SDLK_g});   // the only thing there: taken at once
+    ASSERT_NE(carried().find("dead Hare"), std::string::npos) << notes();
+    for (int k : {SDLK_RETURN, SDLK_PERIOD, SDLK_RETURN}) command({k});   // up and down again
+    command({SDLK_PERIOD, SDLK_SPACE});   // the first look over the map waits for a key
+    ASSERT_FALSE(bigmap()) << notes();
+    oxatest::step_away_from_creatures();   // her dog came down beside her: nothing to hit
+    int last = -1;
+    for (int s = 0; s < CRE_COUNT; s++)
+        if (Cre[s].kind == CK_NONE && RealCreaturePos[s] == 0) Cre[s].kind = CK_HUMAN, last = s;
+    // Her pack runs past the first page of the list: the cursor is taken down to the hare's row.
+    std::vector<int> drop = {SDLK_d}, thrown = {SDLK_t};
+    for (int k = (int)(strchr(NAPPAIN, letter("dead Hare")) - NAPPAIN); k > 0; k--)
+        drop.push_back(SDLK_DOWN), thrown.push_back(SDLK_DOWN);
+    drop.insert(drop.end(), {SDLK_RETURN, SDLK_SPACE});
+    thrown.insert(thrown.end(), {SDLK_RETURN, SDLK_RIGHT, SDLK_RETURN, SDLK_SPACE});   // at the square beside her
+    for (const std::vector<int> &keys : {drop, thrown}) {
+        SCOPED_TRACE(keys[0] == SDLK_d ? "dropped" : "thrown");
+        const std::string pack = carried();
+        const uint32_t minutes = Plr.minutes;
+        const size_t told = notes().size();
+        ignore_lastnote();   // the last row's note is told again
+        command(keys);
+        ASSERT_EQ(carried(), pack) << notes();
+        EXPECT_EQ(Plr.minutes, minutes);
+        EXPECT_NE(notes().find("There's no room on this map for", told), std::string::npos) << notes();
+    }
+    Cre[last].kind = CK_NONE;
+    command(drop);
+    EXPECT_EQ(carried().find("dead Hare"), std::string::npos) << notes();
+    EXPECT_GE(get_datatype(DT_CARCASS, PlayerX, PlayerY), 0) << notes();
 }
 
 }  // namespace
