@@ -242,10 +242,6 @@ TEST_F(Spirits, RitualTextsAreCutToTheScreenAndAMissingOneStillPerforms) {
     EXPECT_TRUE(noted("This incantation must be performed early in the morning."));
 }
 
-}  // namespace
-
-namespace {
-
 // A spirit that finds every creature slot of the area taken doesn't come: nothing is written into her
 // creature file, nothing stands on the square, and the meeting day stays unset.
 TEST_F(Spirits, ASpiritFindingNoCreatureSlotDoesNotCome) {

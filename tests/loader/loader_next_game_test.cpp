@@ -4,10 +4,7 @@
 #include "core/loader_fixture.h"
 #include "creatures/beside_her.h"
 
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
-
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -16,8 +13,6 @@
 #include "creatures/tracks.h"
 #include "maps/movement.h"
 #include "worldgen/encounter.h"
-
-extern char **environ;
 
 namespace {
 
@@ -62,18 +57,10 @@ protected:
     }
     std::string in_a_fresh_run(const std::string &save) {
         const ::testing::TestInfo *t = ::testing::UnitTest::GetInstance()->current_test_info();
-        const std::string filter = std::string("--gtest_filter=") + t->test_suite_name() + "." + t->name();
-        const std::string out = at("fresh.txt"), log = out + ".log";
         setenv(FRESH_SAVE, save.c_str(), 1);
-        setenv(FRESH_OUT, out.c_str(), 1);
-        posix_spawn_file_actions_t quiet;
-        posix_spawn_file_actions_init(&quiet);
-        posix_spawn_file_actions_addopen(&quiet, 1, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        char *argv[] = {(char *)"/proc/self/exe", (char *)filter.c_str(), nullptr};
-        pid_t pid = -1;
-        int status = -1;
-        if (posix_spawn(&pid, argv[0], &quiet, nullptr, argv, environ) == 0) waitpid(pid, &status, 0);
-        posix_spawn_file_actions_destroy(&quiet);
+        setenv(FRESH_OUT, at("fresh.txt").c_str(), 1);
+        const int status = system((std::filesystem::read_symlink("/proc/self/exe").string() + " --gtest_filter=" +
+                                   t->test_suite_name() + "." + t->name() + " >" + at("fresh.txt.log")).c_str());
         unsetenv(FRESH_SAVE);
         unsetenv(FRESH_OUT);
         EXPECT_EQ(status, 0) << dir->read_file("fresh.txt.log");

@@ -36,12 +36,6 @@ protected:
                 d.type = 0;
             }
     }
-    static std::string pack() {
-        std::string s;
-        for (int i = 0; i < PLR_SLOTS; i++)
-            if (Plr.inv_obj[i]) s += oxatest::item_name_of(Plr.inv_obj[i]) + "x" + std::to_string(Plr.inv_count[i]) + " ";
-        return s;
-    }
     // A hare killed on a free square beside her; its creature slot.
     static int hare_beside() {
         static const int dx[] = {1, -1, 0, 0, 1, -1, 1, -1}, dy[] = {0, 0, 1, -1, 1, 1, -1, -1};
@@ -111,7 +105,7 @@ TEST_F(AinoFullTable, WithNoRoomForItsProductAWorkChangesNothing) {
              if (!to_fish_water()) return false;
              set_data(DT_ITEM, PlayerX, PlayerY, object("Fishing rod", 1), 1);
              command({SDLK_g, oxatest::ground_letter(PlayerX, PlayerY, "Fishing rod"), SDLK_SPACE});
-             return pack().find("Fishing rod") != std::string::npos;
+             return oxatest::carried_letter("Fishing rod") != SDLK_ESCAPE;
          },
          [&] {
              return std::vector<int>{SDLK_s, skill_keys(fishing)[0], SDLK_1, oxatest::carried_letter("Fishing rod"), SDLK_SPACE};
@@ -122,8 +116,8 @@ TEST_F(AinoFullTable, WithNoRoomForItsProductAWorkChangesNothing) {
         SCOPED_TRACE(r.work);
         ASSERT_TRUE(r.ready()) << notes();
         const std::vector<int> filled = table_full();
-        const std::string before = pack(), told = notes();
-        const uint32_t start = Plr.minutes;
+        const PlayerStruct her = Plr;
+        const std::string told = notes();
         oxatest::KeyFeeder typing;
         for (int k : r.keys()) typing.key((SDL_Keycode)k, 0);
         typing.key(SDLK_SPACE).key(SDLK_SPACE);   // the maintenance's notes
@@ -132,8 +126,8 @@ TEST_F(AinoFullTable, WithNoRoomForItsProductAWorkChangesNothing) {
         const std::string now = notes().substr(told.size());
         EXPECT_NE(now.find("There is no room for more objects"), std::string::npos) << now;
         EXPECT_EQ(now.find(r.never), std::string::npos) << now;
-        EXPECT_EQ(Plr.minutes, start) << now;
-        EXPECT_EQ(pack(), before);
+        EXPECT_EQ(Plr.minutes, her.minutes) << now;
+        EXPECT_EQ(memcmp(Plr.inv_obj, her.inv_obj, sizeof her.inv_obj) | memcmp(Plr.inv_count, her.inv_count, sizeof her.inv_count), 0);
         EXPECT_TRUE(r.kept());
         oxatest::free_objects(filled);
     }
