@@ -254,7 +254,6 @@ TEST_F(Spirits, ASpiritFindingNoCreatureSlotDoesNotCome) {
     CreatureStruct r;
     EXPECT_EQ(cre_file_record(CRE_DATAID, r) && r.kind != CK_NONE, false) << "no record made";
     EXPECT_EQ(get_datatype(DT_CREATURE, PlayerX + 2, PlayerY), -1);
-    // With a slot free it comes.
     Cre[CRE_COUNT - 1].kind = CK_NONE;
     EXPECT_EQ(KohtaaHaltija(PlayerX + 2, PlayerY, SPIRIT_OF_FOREST), 1);
     EXPECT_GE(get_datatype(DT_CREATURE, PlayerX + 2, PlayerY), 0);

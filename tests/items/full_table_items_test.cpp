@@ -1,12 +1,9 @@
 // tests/items/full_table_items_test.cpp -- an item work with the object table full, or with fewer free
 // records than it stores: teeth taken from a skull, water poured from a cup into a pot.
 #include "items/invsel_fixture.h"
-
 #include "activities/vesselcmd.h"
-#include "common/object_table.h"
 
 #include <functional>
-#include <vector>
 
 namespace {
 
@@ -28,8 +25,6 @@ protected:
     }
 };
 
-// With no room for all a work stores, nothing changes: her pack stays as it was, no minute passes, and
-// she is told.
 TEST_F(FullTableItems, WithNoRoomAnItemWorkChangesNothing) {
     ItemStruct knife = thing(IT_WEAPON, "Knife");
     SET_ITEM_TEXT(knife.skill, "KNIFE");

@@ -5,14 +5,10 @@
 #include "creatures/beside_her.h"
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
-#include "base/ownlib.h"
 #include "creatures/perception.h"
 #include "creatures/tracks.h"
 #include "maps/movement.h"
-#include "worldgen/encounter.h"
 
 namespace {
 

@@ -4,7 +4,6 @@
 // box names; her wounds' list answers the cursor, Enter and the mouse.
 #include "core/loader_fixture.h"
 #include "common/window_frames.h"
-#include "presentation/input_feeder.h"
 
 #include "base/strupr.h"
 #include "base/ui.h"

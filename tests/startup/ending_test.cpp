@@ -125,9 +125,8 @@ double cpu_of(pid_t pid) {
 
 double seconds_of(const timeval &t) { return (double)t.tv_sec + (double)t.tv_usec / 1e6; }
 
-// The seconds each thread of a running process (or of one ended and not yet reaped: its last thread)
-// has stood ready on a run queue so far, written over `by_thread` by thread id. A thread that ended
-// has left the list: what it last showed stays.
+// The seconds each thread of a process (ended, not yet reaped: its last thread) has stood ready on a run
+// queue so far, by thread id into `by_thread`, where a thread that ended keeps what it last showed.
 void read_queued(pid_t pid, std::map<std::string, double> &by_thread) {
     const std::string tasks = "/proc/" + std::to_string(pid) + "/task/";
     DIR *d = opendir(tasks.c_str());

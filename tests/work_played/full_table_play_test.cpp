@@ -1,21 +1,13 @@
 // tests/work_played/full_table_play_test.cpp -- played: with the object table full even after its
 // maintenance, a work that makes a thing changes nothing: Aino butchers a hare, angles at a lake.
 #include <functional>
-#include <string>
-#include <vector>
 
 #include "common/lake_shore.h"
 #include "common/object_table.h"
 #include "core/loader_fixture.h"
-
-#include "core/obj_func.h"
-#include "core/player.h"
-#include "core/creatures.h"
 #include "creatures/creation.h"
 #include "creatures/crefile.h"
-#include "creatures/crestep.h"
 #include "items/invlist.h"
-#include "maps/maps.h"
 #include "maps/sight.h"
 #include "../items/row_letters.h"
 
@@ -78,8 +70,6 @@ protected:
     }
 };
 
-// One rule for every work that makes a thing: with no room for it in the object table nothing changes,
-// no time passes, and she is told.
 TEST_F(AinoFullTable, WithNoRoomForItsProductAWorkChangesNothing) {
     command({SDLK_RETURN});
     command({SDLK_PERIOD});   // the next pass makes the local map
