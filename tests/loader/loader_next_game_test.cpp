@@ -72,14 +72,10 @@ protected:
         ASSERT_EQ(LURK, 1) << notes();
         PlayerDir = 0;
         oxatest::creature_east_of_her(600);
-        ClearDTEMP();
-        DTEMP.type = DT_TRACKS;
-        DTEMP.x = (uint16_t)(PlayerX + 1);
-        DTEMP.y = (uint16_t)PlayerY;
-        DTEMP.id = (uint32_t)Creature.speciescode;
-        DTEMP.count = 1;
-        DTEMP.spent_minutes = Plr.minutes;
-        ASSERT_GE(SetDTEMP(-1), 0);
+        set_data(DT_TRACKS, PlayerX + 1, PlayerY, (int)Creature.speciescode, 1);
+        const int track = get_datatype(DT_TRACKS, PlayerX + 1, PlayerY);
+        ASSERT_GE(track, 0);
+        Data[track].spent_minutes = Plr.minutes;
         tracks_forget();
         command({SDLK_PERIOD});
         command({SDLK_0, SDLK_RIGHT, SDLK_b});

@@ -5,10 +5,8 @@
 #include "common/lake_shore.h"
 #include "common/object_table.h"
 #include "core/loader_fixture.h"
-#include "creatures/creation.h"
-#include "creatures/crefile.h"
+#include "creatures/beside_her.h"
 #include "items/invlist.h"
-#include "maps/sight.h"
 #include "../items/row_letters.h"
 
 namespace {
@@ -28,22 +26,12 @@ protected:
                 d.type = 0;
             }
     }
-    // A hare killed on a free square beside her; its creature slot.
+    // A hare killed beside her; its creature slot.
     static int hare_beside() {
-        static const int dx[] = {1, -1, 0, 0, 1, -1, 1, -1}, dy[] = {0, 0, 1, -1, 1, 1, -1, -1};
-        for (int k = 0; k < 8; k++) {
-            const int x = PlayerX + dx[k], y = PlayerY + dy[k];
-            if (!crestep_free_square(x, y) || !See(x, y)) continue;
-            Luo_Olento(600);
-            CreatureStruct made = Creature;
-            made.weight = 8.0f;
-            const int id = new_creature_to_DATA(made);
-            if (id == CRE_NONE) return -1;
-            set_data(DT_CREATURE, x, y, id, 1);
-            KillCreature(id - CRE_DATAID, 0);
-            return id - CRE_DATAID;
-        }
-        return -1;
+        const int hare = oxatest::creature_east_of_her(600);
+        Cre[hare].weight = 8.0f;
+        KillCreature(hare, 0);
+        return hare;
     }
     // Down on a dry square beside open water of the nearest world cell with fish in it.
     static bool to_fish_water() {
