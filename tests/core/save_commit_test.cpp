@@ -168,7 +168,6 @@ TEST_F(LoaderTest, NoFailureOfASaveOrOfTheLoadShowsThePathOfHerFolder) {
     ASSERT_EQ(loader(), 0);
     EnterLocale(0, 0);
     ASSERT_EQ(GetMappie(0), 1);
-    const std::string mark = dir->path();
     std::vector<std::string> told;
     auto failing_save = [&](const std::string &how) {
         change_area_and_day(2);
@@ -205,7 +204,7 @@ TEST_F(LoaderTest, NoFailureOfASaveOrOfTheLoadShowsThePathOfHerFolder) {
         remove(path("SAVE.COMMIT").c_str());
         remove(path("EXITER.DAT.new").c_str());
     }
-    for (const std::string &t : told) EXPECT_EQ(t.find(mark), std::string::npos) << t;
+    for (const std::string &t : told) EXPECT_EQ(t.find(dir->path()), std::string::npos) << t;
 }
 
 // A kill at any step of the commit: the next load has one whole save, the last good one or the new
@@ -852,10 +851,7 @@ TEST(SaveCommit, AWriteInPlaceAfterAFailedFlushBehindTheGameStandsAfterTheNextSa
     static CreatureStruct home;
     home.kind = 1;
     char b[1200];
-    const struct {
-        const char *how;
-        std::function<bool()> write;
-    } rows[] = {
+    const struct { const char *how; std::function<bool()> write; } rows[] = {
         {"a record", [&] { return save_write_at(crs.c_str(), 2, "XY", 2); }},
         {"the file whole", [&] { return save_write_file(crs.c_str(), written.data(), written.size()); }},
         {"by its own name", [&] { return write_atomic(save_target(crs.c_str(), b, sizeof b), written.data(), written.size()); }},

@@ -52,7 +52,6 @@ TEST_F(FullTableItems, WithNoRoomAnItemWorkChangesNothing) {
              ItemStruct cup = thing(IT_CONTAINER, "Wooden cup", 0.0f, 351), pot = thing(IT_CONTAINER, "Pot", 0.0f, 331);
              cup.fullweight = 3.0f, pot.fullweight = 5.0f;
              ItemStruct water = thing(IT_CONTAINER, "Water", 3.0f, OID_WATER);
-             water.fullweight = 3.0f;
              water.vessel = (uint32_t)Esineesta_Uniikki(cup);
              give(water);
              return give(pot);

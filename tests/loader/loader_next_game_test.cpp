@@ -12,8 +12,7 @@
 
 namespace {
 
-const char *const FRESH_SAVE = "OXA_NEXT_GAME_SAVE";   // the child run: the save it loads, where it tells its play
-const char *const FRESH_OUT = "OXA_NEXT_GAME_OUT";
+const char *const FRESH_SAVE = "OXA_NEXT_GAME_SAVE";   // the child run's save; it tells its play in a file beside it
 
 uint64_t fnv(const void *p, size_t n) {
     uint64_t h = 1469598103934665603ull;
@@ -51,16 +50,14 @@ protected:
         const std::string log = notes();
         return fp.str() + log.substr(log.size() > 1500 ? log.size() - 1500 : 0);
     }
-    std::string in_a_fresh_run(const std::string &save) {
+    std::string in_a_fresh_run(const char *save) {
         const ::testing::TestInfo *t = ::testing::UnitTest::GetInstance()->current_test_info();
-        setenv(FRESH_SAVE, save.c_str(), 1);
-        setenv(FRESH_OUT, at("fresh.txt").c_str(), 1);
+        setenv(FRESH_SAVE, at(save).c_str(), 1);
         const int status = system((std::filesystem::read_symlink("/proc/self/exe").string() + " --gtest_filter=" +
                                    t->test_suite_name() + "." + t->name() + " >" + at("fresh.txt.log")).c_str());
         unsetenv(FRESH_SAVE);
-        unsetenv(FRESH_OUT);
         EXPECT_EQ(status, 0) << dir->read_file("fresh.txt.log");
-        return dir->read_file("fresh.txt");
+        return dir->read_file((std::string(save) + ".played").c_str());
     }
     // Down in the wilderness she sneaks and kicks a hare that left its track by her; up on the world
     // map she reads the track, then rests in the cold until she freezes to death.
@@ -95,7 +92,7 @@ protected:
 
 TEST_F(NextGame, PlaysItsFirstTurnsAsInAFreshRun) {
     if (const char *save = getenv(FRESH_SAVE)) {
-        std::ofstream(getenv(FRESH_OUT)) << load_and_play(save);
+        std::ofstream(std::string(save) + ".played") << load_and_play(save);
         return;
     }
     // Her saves: on her village's cell of the world map, and inside the village.
@@ -111,7 +108,7 @@ TEST_F(NextGame, PlaysItsFirstTurnsAsInAFreshRun) {
     copy(at("AINO"), at("in_the_village"));
 
     for (const char *save : {"on_the_village_cell", "in_the_village"}) {
-        const std::string fresh = in_a_fresh_run(at(save));
+        const std::string fresh = in_a_fresh_run(save);
         a_game_that_ends_badly();
         EXPECT_EQ(load_and_play(at(save)), fresh) << save;
     }

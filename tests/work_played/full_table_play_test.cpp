@@ -33,20 +33,6 @@ protected:
         KillCreature(hare, 0);
         return hare;
     }
-    // Down on a dry square beside open water of the nearest world cell with fish in it.
-    static bool to_fish_water() {
-        oxatest::step_away_from_creatures();
-        command({SDLK_RETURN});
-        command({SDLK_PERIOD});
-        int wx = 0, wy = 0;
-        if (!bigmap() || !oxatest::to_a_fish_water_shore(wx, wy)) return false;
-        command({SDLK_RETURN});
-        command({SDLK_PERIOD});
-        if (bigmap() || !oxatest::to_a_square_by_open_water(wx, wy)) return false;
-        command({SDLK_PERIOD});
-        nobody_about();
-        return true;
-    }
     // The table filled, its maintenance run (it clears what nothing refers to), and filled again.
     static std::vector<int> table_full() {
         std::vector<int> filled = oxatest::fill_object_table();
@@ -79,8 +65,17 @@ TEST_F(AinoFullTable, WithNoRoomForItsProductAWorkChangesNothing) {
          [&] { return Cre[hare].mode == CM_CARCASS && datatype_around(DT_CARCASS, PlayerX, PlayerY); },
          "edible cuts of hare meat"},
         {"angling with a rod",
-         [&] {
-             if (!to_fish_water()) return false;
+         [&] {   // down on a dry square beside open water of the nearest world cell with fish in it
+             oxatest::step_away_from_creatures();
+             command({SDLK_RETURN});
+             command({SDLK_PERIOD});
+             int wx = 0, wy = 0;
+             if (!bigmap() || !oxatest::to_a_fish_water_shore(wx, wy)) return false;
+             command({SDLK_RETURN});
+             command({SDLK_PERIOD});
+             if (bigmap() || !oxatest::to_a_square_by_open_water(wx, wy)) return false;
+             command({SDLK_PERIOD});
+             nobody_about();
              set_data(DT_ITEM, PlayerX, PlayerY, object("Fishing rod", 1), 1);
              command({SDLK_g, oxatest::ground_letter(PlayerX, PlayerY, "Fishing rod"), SDLK_SPACE});
              return oxatest::carried_letter("Fishing rod") != SDLK_ESCAPE;
