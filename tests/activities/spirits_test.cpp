@@ -6,7 +6,6 @@
 #include "activities/spirits.h"
 #include "core/config.h"
 #include "core/crefile.h"
-#include "core/datafunc.h"
 #include "maps/spiritdata.h"
 
 #include <cstdio>

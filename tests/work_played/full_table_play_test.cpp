@@ -6,7 +6,6 @@
 #include "common/object_table.h"
 #include "core/loader_fixture.h"
 #include "creatures/beside_her.h"
-#include "items/invlist.h"
 #include "../items/row_letters.h"
 
 namespace {
