@@ -44,9 +44,7 @@ protected:
 };
 
 TEST_F(AinoFullTable, WithNoRoomForItsProductAWorkChangesNothing) {
-    command({SDLK_RETURN});
-    command({SDLK_PERIOD});   // the next pass makes the local map
-    ASSERT_FALSE(bigmap());
+    oxatest::down_to_her_field();
     nobody_about();
     int fishing = -1;
     for (int s = 0; s < PLR_SKILLS; s++)
