@@ -63,9 +63,7 @@ protected:
     // map she reads the track, then rests in the cold until she freezes to death.
     void a_game_that_ends_badly() {
         load(at("as_made"));
-        command({SDLK_RETURN});
-        command({SDLK_PERIOD});
-        command({SDLK_h});
+        for (int k : {SDLK_RETURN, SDLK_PERIOD, SDLK_h}) command({k});
         ASSERT_EQ(LURK, 1) << notes();
         PlayerDir = 0;
         oxatest::creature_east_of_her(600);
@@ -99,8 +97,7 @@ TEST_F(NextGame, PlaysItsFirstTurnsAsInAFreshRun) {
     copy(at("AINO"), at("as_made"));
     load(at("as_made"));
     const oxatest::WorldCell v = oxatest::her_village();
-    PlayerX = v.x;
-    PlayerY = v.y;
+    PlayerX = v.x, PlayerY = v.y;
     ASSERT_EQ(Save(SAVE_EXPLICIT), 1);
     copy(at("AINO"), at("on_the_village_cell"));
     ASSERT_GT(walk_into_her_village(), 0);

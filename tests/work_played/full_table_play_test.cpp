@@ -35,9 +35,7 @@ protected:
     // The table filled, its maintenance run (it clears what nothing refers to), and filled again.
     static std::vector<int> table_full() {
         std::vector<int> filled = oxatest::fill_object_table();
-        oxatest::KeyFeeder typing;
-        typing.key(SDLK_SPACE).key(SDLK_SPACE);
-        typing.typed([] { return object_maintenance(); });
+        oxatest::KeyFeeder().key(SDLK_SPACE).key(SDLK_SPACE).typed([] { return object_maintenance(); });
         for (int i : oxatest::fill_object_table()) filled.push_back(i);
         return filled;
     }
@@ -46,10 +44,9 @@ protected:
 TEST_F(AinoFullTable, WithNoRoomForItsProductAWorkChangesNothing) {
     oxatest::down_to_her_field();
     nobody_about();
-    int fishing = -1;
-    for (int s = 0; s < PLR_SKILLS; s++)
-        if (strncmp(Plr.skill_name[s], "FISHING", 7) == 0) fishing = s;
-    ASSERT_GE(fishing, 0);
+    int fishing = 0;
+    while (fishing < PLR_SKILLS && strncmp(Plr.skill_name[fishing], "FISHING", 7) != 0) fishing++;
+    ASSERT_LT(fishing, PLR_SKILLS);
     int hare = -1;
     const struct {
         const char *work;
@@ -64,12 +61,10 @@ TEST_F(AinoFullTable, WithNoRoomForItsProductAWorkChangesNothing) {
         {"angling with a rod",
          [&] {   // down on a dry square beside open water of the nearest world cell with fish in it
              oxatest::step_away_from_creatures();
-             command({SDLK_RETURN});
-             command({SDLK_PERIOD});
+             for (int k : {SDLK_RETURN, SDLK_PERIOD}) command({k});
              int wx = 0, wy = 0;
              if (!bigmap() || !oxatest::to_a_fish_water_shore(wx, wy)) return false;
-             command({SDLK_RETURN});
-             command({SDLK_PERIOD});
+             for (int k : {SDLK_RETURN, SDLK_PERIOD}) command({k});
              if (bigmap() || !oxatest::to_a_square_by_open_water(wx, wy)) return false;
              command({SDLK_PERIOD});
              nobody_about();
