@@ -62,9 +62,8 @@ inline bool to_a_fish_water_shore(int &wx, int &wy) {
     for (int d = 1; d <= 60; d++)
         for (int y = hy - d; y <= hy + d; y++)
             for (int x = hx - d; x <= hx + d; x++) {
-                if ((std::abs(x - hx) != d && std::abs(y - hy) != d) ||
-                    !terrain_flag(get_alltime_maailmachar(x, y), FISH_WATER))
-                    continue;
+                if (std::abs(x - hx) != d && std::abs(y - hy) != d) continue;
+                if (!terrain_flag(get_alltime_maailmachar(x, y), FISH_WATER)) continue;
                 for (const auto &s : shore_sides) {
                     const int lx = x - s[0], ly = y - s[1];
                     if (terrain_flag(get_alltime_maailmachar(lx, ly), TF_WATER) || on_kyla(lx, ly, 1)) continue;

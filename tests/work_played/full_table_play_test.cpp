@@ -20,10 +20,8 @@ protected:
     static void nobody_about() {
         for (DataStruct &d : Data)
             if (d.type == DT_CREATURE && d.id >= CRE_DATAID && d.id < CRE_DATAID + CRE_COUNT &&
-                Cre[d.id - CRE_DATAID].kind != CK_HUMAN) {
-                Cre[d.id - CRE_DATAID].kind = CK_NONE;
-                d.type = 0;
-            }
+                Cre[d.id - CRE_DATAID].kind != CK_HUMAN)
+                Cre[d.id - CRE_DATAID].kind = CK_NONE, d.type = 0;
     }
     // A hare killed beside her; its creature slot.
     static int hare_beside() {
