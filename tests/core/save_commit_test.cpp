@@ -201,8 +201,7 @@ TEST_F(LoaderTest, NoFailureOfASaveOrOfTheLoadShowsThePathOfHerFolder) {
         leave_to_menu();
         loader();
         told.push_back(std::string(damaged) + ": " + loader_load_notes());
-        remove(path("SAVE.COMMIT").c_str());
-        remove(path("EXITER.DAT.new").c_str());
+        for (const char *f : {"SAVE.COMMIT", "EXITER.DAT.new"}) remove(path(f).c_str());
     }
     for (const std::string &t : told) EXPECT_EQ(t.find(dir->path()), std::string::npos) << t;
 }

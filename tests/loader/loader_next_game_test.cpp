@@ -93,7 +93,6 @@ TEST_F(NextGame, PlaysItsFirstTurnsAsInAFreshRun) {
         std::ofstream(std::string(save) + ".played") << load_and_play(save);
         return;
     }
-    // Her saves: on her village's cell of the world map, and inside the village.
     copy(at("AINO"), at("as_made"));
     load(at("as_made"));
     const oxatest::WorldCell v = oxatest::her_village();
