@@ -6,7 +6,6 @@
 #include "activities/spirits.h"
 #include "core/config.h"
 #include "core/crefile.h"
-#include "core/datafunc.h"
 #include "maps/spiritdata.h"
 
 #include <cstdio>
@@ -242,10 +241,6 @@ TEST_F(Spirits, RitualTextsAreCutToTheScreenAndAMissingOneStillPerforms) {
     EXPECT_TRUE(noted("This incantation must be performed early in the morning."));
 }
 
-}  // namespace
-
-namespace {
-
 // A spirit that finds every creature slot of the area taken doesn't come: nothing is written into her
 // creature file, nothing stands on the square, and the meeting day stays unset.
 TEST_F(Spirits, ASpiritFindingNoCreatureSlotDoesNotCome) {
@@ -258,7 +253,6 @@ TEST_F(Spirits, ASpiritFindingNoCreatureSlotDoesNotCome) {
     CreatureStruct r;
     EXPECT_EQ(cre_file_record(CRE_DATAID, r) && r.kind != CK_NONE, false) << "no record made";
     EXPECT_EQ(get_datatype(DT_CREATURE, PlayerX + 2, PlayerY), -1);
-    // With a slot free it comes.
     Cre[CRE_COUNT - 1].kind = CK_NONE;
     EXPECT_EQ(KohtaaHaltija(PlayerX + 2, PlayerY, SPIRIT_OF_FOREST), 1);
     EXPECT_GE(get_datatype(DT_CREATURE, PlayerX + 2, PlayerY), 0);

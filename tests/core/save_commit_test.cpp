@@ -168,7 +168,6 @@ TEST_F(LoaderTest, NoFailureOfASaveOrOfTheLoadShowsThePathOfHerFolder) {
     ASSERT_EQ(loader(), 0);
     EnterLocale(0, 0);
     ASSERT_EQ(GetMappie(0), 1);
-    const std::string mark = dir->path();
     std::vector<std::string> told;
     auto failing_save = [&](const std::string &how) {
         change_area_and_day(2);
@@ -178,16 +177,14 @@ TEST_F(LoaderTest, NoFailureOfASaveOrOfTheLoadShowsThePathOfHerFolder) {
         return saved;
     };
     save_commit_step = fail_step;
-    for (fail_at = 0; fail_at < 100 && !failing_save("step " + std::to_string(fail_at)); fail_at++) {
-    }
+    for (fail_at = 0; fail_at < 100 && !failing_save("step " + std::to_string(fail_at));) fail_at++;
     save_commit_step = nullptr;
     fail_at = -1;
     static int flushes, failing_flush;
     save_flush = 1;
     save_flush_step = [] { return flushes++ != failing_flush; };
-    for (failing_flush = 0, flushes = 0; failing_flush < 10 && !failing_save("flush " + std::to_string(failing_flush));
-         failing_flush++, flushes = 0) {
-    }
+    for (failing_flush = flushes = 0; failing_flush < 10 && !failing_save("flush " + std::to_string(failing_flush));)
+        failing_flush++, flushes = 0;
     save_flush_step = nullptr;
     save_flush = 0;
     ASSERT_EQ(rename(path("ZOOMMAPS.DAT").c_str(), path("ZOOMMAPS.KEPT").c_str()), 0);
@@ -195,7 +192,6 @@ TEST_F(LoaderTest, NoFailureOfASaveOrOfTheLoadShowsThePathOfHerFolder) {
     ASSERT_EQ(rename(path("ZOOMMAPS.KEPT").c_str(), path("ZOOMMAPS.DAT").c_str()), 0);
     EXPECT_GE(told.size(), 4u);
     ASSERT_EQ(Save(0), 1);
-    // The load of a save cut short: its list damaged, then a file it staged.
     const SaveListEntry entries[] = {{'R', "EXITER.DAT", 12, 1}};
     char list[256];
     const size_t len = save_list_format(list, sizeof list, entries, 1);
@@ -205,10 +201,9 @@ TEST_F(LoaderTest, NoFailureOfASaveOrOfTheLoadShowsThePathOfHerFolder) {
         leave_to_menu();
         loader();
         told.push_back(std::string(damaged) + ": " + loader_load_notes());
-        remove(path("SAVE.COMMIT").c_str());
-        remove(path("EXITER.DAT.new").c_str());
+        for (const char *f : {"SAVE.COMMIT", "EXITER.DAT.new"}) remove(path(f).c_str());
     }
-    for (const std::string &t : told) EXPECT_EQ(t.find(mark), std::string::npos) << t;
+    for (const std::string &t : told) EXPECT_EQ(t.find(dir->path()), std::string::npos) << t;
 }
 
 // A kill at any step of the commit: the next load has one whole save, the last good one or the new
@@ -851,16 +846,11 @@ TEST(SaveCommit, AWriteInPlaceAfterAFailedFlushBehindTheGameStandsAfterTheNextSa
     copy_bounded(CharacterPath, sizeof CharacterPath, dir.path().c_str());
     copy_bounded(CharacterFile, sizeof CharacterFile, "AINO");
     const std::string crs = dir.path() + "/AINO.CRS", other = dir.path() + "/OTHER.DAT";
-    const std::string saved(2 * sizeof(CreatureStruct), '0');
-    std::string written = saved;
-    written.replace(2, 2, "XY");
+    const std::string saved(2 * sizeof(CreatureStruct), '0'), written = "00XY" + saved.substr(4);
     static CreatureStruct home;
     home.kind = 1;
     char b[1200];
-    const struct {
-        const char *how;
-        std::function<bool()> write;
-    } rows[] = {
+    const struct { const char *how; std::function<bool()> write; } rows[] = {
         {"a record", [&] { return save_write_at(crs.c_str(), 2, "XY", 2); }},
         {"the file whole", [&] { return save_write_file(crs.c_str(), written.data(), written.size()); }},
         {"by its own name", [&] { return write_atomic(save_target(crs.c_str(), b, sizeof b), written.data(), written.size()); }},
@@ -881,15 +871,13 @@ TEST(SaveCommit, AWriteInPlaceAfterAFailedFlushBehindTheGameStandsAfterTheNextSa
         save_flush_step = nullptr;
         EXPECT_TRUE(dir.exists("SAVE.COMMIT")) << "the flush behind failed";
         EXPECT_TRUE(r.write());
-        const bool there = dir.exists("AINO.CRS");
-        const std::string after = there ? dir.read_file("AINO.CRS") : "";
+        const std::string after = dir.exists("AINO.CRS") ? dir.read_file("AINO.CRS") : "(gone)";
         save_begin();   // the next save
         EXPECT_TRUE(save_write_at(other.c_str(), 0, "o", 1));
         EXPECT_TRUE(save_commit());
         save_tidy_wait();
         save_flush = save_tidy_behind = 0;
-        EXPECT_EQ(dir.exists("AINO.CRS"), there);
-        EXPECT_TRUE(!there || dir.read_file("AINO.CRS") == after) << "the write stands";
+        EXPECT_EQ(dir.exists("AINO.CRS") ? dir.read_file("AINO.CRS") : "(gone)", after) << "the write stands";
         EXPECT_FALSE(dir.exists("SAVE.COMMIT"));
     }
     CharacterPath[0] = CharacterFile[0] = 0;

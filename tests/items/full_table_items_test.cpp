@@ -1,12 +1,9 @@
 // tests/items/full_table_items_test.cpp -- an item work with the object table full, or with fewer free
 // records than it stores: teeth taken from a skull, water poured from a cup into a pot.
 #include "items/invsel_fixture.h"
-
 #include "activities/vesselcmd.h"
-#include "common/object_table.h"
 
 #include <functional>
-#include <vector>
 
 namespace {
 
@@ -28,16 +25,15 @@ protected:
     }
 };
 
-// With no room for all a work stores, nothing changes: her pack stays as it was, no minute passes, and
-// she is told.
 TEST_F(FullTableItems, WithNoRoomAnItemWorkChangesNothing) {
     ItemStruct knife = thing(IT_WEAPON, "Knife");
     SET_ITEM_TEXT(knife.skill, "KNIFE");
     give(knife);
     const struct {
         const char *work;
-        int free;                     // records left free: fewer than the work stores
-        std::function<int()> ready;   // her things given; the slot the work is on
+        int free;                        // records left free: fewer than the work stores
+        std::function<int()> ready;      // her things given; the slot the work is on
+        std::vector<SDL_Keycode> keys;   // her answers, and Space for the maintenance's note
         std::function<void(int)> run;
     } rows[] = {
         {"teeth from a skull", 0,
@@ -47,26 +43,17 @@ TEST_F(FullTableItems, WithNoRoomAnItemWorkChangesNothing) {
              skull.cover[0] = 4;
              return give(skull);
          },
-         [](int slot) {
-             oxatest::push_key(SDLK_SPACE);   // the knife found for the cutting: go on
-             oxatest::push_key(SDLK_SPACE);   // the maintenance's note
-             applySkull_teeth(slot);
-         }},
+         {SDLK_SPACE, SDLK_SPACE}, [](int slot) { applySkull_teeth(slot); }},   // the knife found for the cutting: go on
         {"pouring a cup into a pot", 2,
          [] {
              ItemStruct cup = thing(IT_CONTAINER, "Wooden cup", 0.0f, 351), pot = thing(IT_CONTAINER, "Pot", 0.0f, 331);
              cup.fullweight = 3.0f, pot.fullweight = 5.0f;
              ItemStruct water = thing(IT_CONTAINER, "Water", 3.0f, OID_WATER);
-             water.fullweight = 3.0f;
              water.vessel = (uint32_t)Esineesta_Uniikki(cup);
              give(water);
              return give(pot);
          },
-         [](int pot) {
-             oxatest::push_key(SDLK_b);       // the cup of water
-             oxatest::push_key(SDLK_SPACE);   // the maintenance's note
-             Kaada_Astiaan(pot);
-         }},
+         {SDLK_b, SDLK_SPACE}, [](int pot) { Kaada_Astiaan(pot); }},   // the cup of water
     };
     for (const auto &r : rows) {
         SCOPED_TRACE(r.work);
@@ -76,6 +63,7 @@ TEST_F(FullTableItems, WithNoRoomAnItemWorkChangesNothing) {
         filled.resize(filled.size() - (size_t)r.free);
         const std::string before = pack();
         const uint32_t start = Plr.minutes;
+        for (SDL_Keycode k : r.keys) oxatest::push_key(k);
         r.run(slot);
         SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
         oxatest::free_objects(filled);

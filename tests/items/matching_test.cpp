@@ -77,12 +77,9 @@ TEST_F(Matching, TheGroundGivesWhatItCanReserveAndAWeighedPieceKeepsItsRest) {
 // With no room in the object table for what is left of a piece cut from the ground, the check refuses
 // before the work: the piece stays whole where it lay, and she is told.
 TEST_F(Matching, WithNoRoomForTheRestOfAGroundPieceNothingIsTaken) {
-    const struct {
-        const char *line, *name;
-        float weight;
-        int feet;
-    } rows[] = {{"{Block of wood} #10.00# [remove] [ground]", "Block of wood", 40.0f, 0},
-                {"{Cord} =10= [remove] [ground]", "Cord", 2.0f, 20}};
+    const struct { const char *line, *name; float weight; int feet; } rows[] = {
+        {"{Block of wood} #10.00# [remove] [ground]", "Block of wood", 40.0f, 0},
+        {"{Cord} =10= [remove] [ground]", "Cord", 2.0f, 20}};
     for (const auto &r : rows) {
         SCOPED_TRACE(r.line);
         memset(Data, 0, sizeof Data);

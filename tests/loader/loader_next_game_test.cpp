@@ -4,25 +4,15 @@
 #include "core/loader_fixture.h"
 #include "creatures/beside_her.h"
 
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
+#include <filesystem>
 
-#include <fstream>
-#include <sstream>
-
-#include "base/ownlib.h"
 #include "creatures/perception.h"
 #include "creatures/tracks.h"
 #include "maps/movement.h"
-#include "worldgen/encounter.h"
-
-extern char **environ;
 
 namespace {
 
-const char *const FRESH_SAVE = "OXA_NEXT_GAME_SAVE";   // the child run: the save it loads, where it tells its play
-const char *const FRESH_OUT = "OXA_NEXT_GAME_OUT";
+const char *const FRESH_SAVE = "OXA_NEXT_GAME_SAVE";   // the child run's save; it tells its play in a file beside it
 
 uint64_t fnv(const void *p, size_t n) {
     uint64_t h = 1469598103934665603ull;
@@ -60,43 +50,27 @@ protected:
         const std::string log = notes();
         return fp.str() + log.substr(log.size() > 1500 ? log.size() - 1500 : 0);
     }
-    std::string in_a_fresh_run(const std::string &save) {
+    std::string in_a_fresh_run(const char *save) {
         const ::testing::TestInfo *t = ::testing::UnitTest::GetInstance()->current_test_info();
-        const std::string filter = std::string("--gtest_filter=") + t->test_suite_name() + "." + t->name();
-        const std::string out = at("fresh.txt"), log = out + ".log";
-        setenv(FRESH_SAVE, save.c_str(), 1);
-        setenv(FRESH_OUT, out.c_str(), 1);
-        posix_spawn_file_actions_t quiet;
-        posix_spawn_file_actions_init(&quiet);
-        posix_spawn_file_actions_addopen(&quiet, 1, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        char *argv[] = {(char *)"/proc/self/exe", (char *)filter.c_str(), nullptr};
-        pid_t pid = -1;
-        int status = -1;
-        if (posix_spawn(&pid, argv[0], &quiet, nullptr, argv, environ) == 0) waitpid(pid, &status, 0);
-        posix_spawn_file_actions_destroy(&quiet);
+        setenv(FRESH_SAVE, at(save).c_str(), 1);
+        const int status = system((std::filesystem::read_symlink("/proc/self/exe").string() + " --gtest_filter=" +
+                                   t->test_suite_name() + "." + t->name() + " >" + at("fresh.txt.log")).c_str());
         unsetenv(FRESH_SAVE);
-        unsetenv(FRESH_OUT);
         EXPECT_EQ(status, 0) << dir->read_file("fresh.txt.log");
-        return dir->read_file("fresh.txt");
+        return dir->read_file((std::string(save) + ".played").c_str());
     }
     // Down in the wilderness she sneaks and kicks a hare that left its track by her; up on the world
     // map she reads the track, then rests in the cold until she freezes to death.
     void a_game_that_ends_badly() {
         load(at("as_made"));
-        command({SDLK_RETURN});
-        command({SDLK_PERIOD});
-        command({SDLK_h});
+        for (int k : {SDLK_RETURN, SDLK_PERIOD, SDLK_h}) command({k});
         ASSERT_EQ(LURK, 1) << notes();
         PlayerDir = 0;
         oxatest::creature_east_of_her(600);
-        ClearDTEMP();
-        DTEMP.type = DT_TRACKS;
-        DTEMP.x = (uint16_t)(PlayerX + 1);
-        DTEMP.y = (uint16_t)PlayerY;
-        DTEMP.id = (uint32_t)Creature.speciescode;
-        DTEMP.count = 1;
-        DTEMP.spent_minutes = Plr.minutes;
-        ASSERT_GE(SetDTEMP(-1), 0);
+        set_data(DT_TRACKS, PlayerX + 1, PlayerY, (int)Creature.speciescode, 1);
+        const int track = get_datatype(DT_TRACKS, PlayerX + 1, PlayerY);
+        ASSERT_GE(track, 0);
+        Data[track].spent_minutes = Plr.minutes;
         tracks_forget();
         command({SDLK_PERIOD});
         command({SDLK_0, SDLK_RIGHT, SDLK_b});
@@ -116,15 +90,13 @@ protected:
 
 TEST_F(NextGame, PlaysItsFirstTurnsAsInAFreshRun) {
     if (const char *save = getenv(FRESH_SAVE)) {
-        std::ofstream(getenv(FRESH_OUT)) << load_and_play(save);
+        std::ofstream(std::string(save) + ".played") << load_and_play(save);
         return;
     }
-    // Her saves: on her village's cell of the world map, and inside the village.
     copy(at("AINO"), at("as_made"));
     load(at("as_made"));
     const oxatest::WorldCell v = oxatest::her_village();
-    PlayerX = v.x;
-    PlayerY = v.y;
+    PlayerX = v.x, PlayerY = v.y;
     ASSERT_EQ(Save(SAVE_EXPLICIT), 1);
     copy(at("AINO"), at("on_the_village_cell"));
     ASSERT_GT(walk_into_her_village(), 0);
@@ -132,7 +104,7 @@ TEST_F(NextGame, PlaysItsFirstTurnsAsInAFreshRun) {
     copy(at("AINO"), at("in_the_village"));
 
     for (const char *save : {"on_the_village_cell", "in_the_village"}) {
-        const std::string fresh = in_a_fresh_run(at(save));
+        const std::string fresh = in_a_fresh_run(save);
         a_game_that_ends_badly();
         EXPECT_EQ(load_and_play(at(save)), fresh) << save;
     }

@@ -3,7 +3,6 @@
 // stream come out as the whole drawing of the same tick leaves them; her figure is drawn as her own.
 #include "common/map_pixels.h"
 #include "core/loader_fixture.h"
-#include "core/creatures.h"
 #include "core/player.h"
 #include "game/wizard.h"
 #include "maps/mapdraw.h"

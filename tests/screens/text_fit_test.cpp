@@ -4,7 +4,6 @@
 // box names; her wounds' list answers the cursor, Enter and the mouse.
 #include "core/loader_fixture.h"
 #include "common/window_frames.h"
-#include "presentation/input_feeder.h"
 
 #include "base/strupr.h"
 #include "base/ui.h"
@@ -207,10 +206,7 @@ TEST_F(TextFit, EveryTextStandsWholeInsideItsFrame) {
          }},
         // a meal: the time spent in the count's own number
         {"eating", {SDLK_a}, [] { command_dispatch('e', 0, 0); },
-         [](TextFit &t) {
-             EXPECT_TRUE(last_run(t.runs, " 1 minute"));
-             EXPECT_FALSE(last_run(t.runs, " 1 minutes"));
-         }},
+         [](TextFit &t) { EXPECT_TRUE(last_run(t.runs, " 1 minute") && !last_run(t.runs, " 1 minutes")); }},
         // the memorial of one who died on her first day
         {"memorial", {SDLK_SPACE, SDLK_SPACE},
          [] {

@@ -4,12 +4,8 @@
 #include "common/object_table.h"
 #include "society/villager_beside.h"
 
-#include "game/loader.h"
-#include "game/turnloop.h"
 #include "items/invlist.h"
-#include "maps/marker.h"
 #include "society/village.h"
-#include "worldgen/encounter.h"
 #include "worldgen/localgen.h"
 
 namespace {

@@ -9,7 +9,6 @@
 #include <sys/stat.h>
 
 #include "core/datafunc.h"
-#include "core/obj_func.h"
 #include "items/materials.h"
 #include "game/loader.h"
 #include "game/turnloop.h"

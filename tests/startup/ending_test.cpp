@@ -1,11 +1,10 @@
 // The game ends when it is told, wherever it stands, and loses nothing: the whole program runs in a
 // child process (its own window on SDL's dummy drivers, its waits real), keys typed one at a time as
 // a player types them, until it stands at the chosen point; then it is told to end (a signal, the
-// close button, its display gone) and must be gone by itself within three seconds of being told, with
-// Aino's folder holding the game as she stood. The three seconds are the game's own: its work and its
-// own waits. On a machine busy with other builds the wall clock also counts the time its threads stood
-// ready for a processor that others held; that time, which the kernel counts for each thread, is not
-// the game's. The wall clock alone only bounds a game that never ends.
+// close button, its display gone) and must be gone by itself within three seconds of its own time from
+// being told (the wall clock less the time the kernel counts its threads stood ready for a processor
+// others held), with Aino's folder holding the game as she stood. The wall clock alone only bounds a
+// game that never ends.
 #include "common/harness.h"
 #include "common/keys.h"
 #include "game/loader.h"
@@ -126,9 +125,8 @@ double cpu_of(pid_t pid) {
 
 double seconds_of(const timeval &t) { return (double)t.tv_sec + (double)t.tv_usec / 1e6; }
 
-// The seconds each thread of a running process (or of one ended and not yet reaped: its last thread)
-// has stood ready on a run queue so far, written over `by_thread` by thread id. A thread that ended
-// has left the list: what it last showed stays.
+// The seconds each thread of a process (ended, not yet reaped: its last thread) has stood ready on a run
+// queue so far, by thread id into `by_thread`, where a thread that ended keeps what it last showed.
 void read_queued(pid_t pid, std::map<std::string, double> &by_thread) {
     const std::string tasks = "/proc/" + std::to_string(pid) + "/task/";
     DIR *d = opendir(tasks.c_str());
@@ -261,8 +259,7 @@ TEST(Ending, EveryWayOfEndingEndsWithinThreeSecondsAndKeepsTheGame) {
         ASSERT_TRUE(e.ready) << "the game never stood there";
         EXPECT_EQ(e.status, 0) << "ended after " << e.seconds << " s";
         EXPECT_LT(e.cpu, ENDS_WITHIN) << "of processor time, ended after " << e.seconds << " s";
-        EXPECT_LT(e.seconds - e.queued, ENDS_WITHIN) << "ended after " << e.seconds << " s, " << e.queued
-                                                     << " s of its threads' waiting for a processor";
+        EXPECT_LT(e.seconds - e.queued, ENDS_WITHIN) << e.seconds << " s, " << e.queued << " s of it queued";
         if (!at.loaded) {
             EXPECT_EQ(saved_aino(), fixture) << "nothing was played, nothing saved";
             continue;
@@ -340,8 +337,7 @@ TEST(Ending, ALostDisplayOrWindowEndsTheGameAtOnceSaved) {
         ASSERT_TRUE(e.ready) << "the game never stood on the map";
         EXPECT_EQ(e.status, 0) << "ended after " << e.seconds << " s";
         EXPECT_LT(e.cpu, ENDS_WITHIN) << "of processor time, ended after " << e.seconds << " s";
-        EXPECT_LT(e.seconds - e.queued, ENDS_WITHIN) << "ended after " << e.seconds << " s, " << e.queued
-                                                     << " s of its threads' waiting for a processor";
+        EXPECT_LT(e.seconds - e.queued, ENDS_WITHIN) << e.seconds << " s, " << e.queued << " s of it queued";
         EXPECT_EQ(saved_aino(), e.stood);
     }
 }

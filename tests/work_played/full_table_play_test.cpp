@@ -1,22 +1,11 @@
 // tests/work_played/full_table_play_test.cpp -- played: with the object table full even after its
 // maintenance, a work that makes a thing changes nothing: Aino butchers a hare, angles at a lake.
 #include <functional>
-#include <string>
-#include <vector>
 
 #include "common/lake_shore.h"
 #include "common/object_table.h"
 #include "core/loader_fixture.h"
-
-#include "core/obj_func.h"
-#include "core/player.h"
-#include "core/creatures.h"
-#include "creatures/creation.h"
-#include "creatures/crefile.h"
-#include "creatures/crestep.h"
-#include "items/invlist.h"
-#include "maps/maps.h"
-#include "maps/sight.h"
+#include "creatures/beside_her.h"
 #include "../items/row_letters.h"
 
 namespace {
@@ -31,70 +20,31 @@ protected:
     static void nobody_about() {
         for (DataStruct &d : Data)
             if (d.type == DT_CREATURE && d.id >= CRE_DATAID && d.id < CRE_DATAID + CRE_COUNT &&
-                Cre[d.id - CRE_DATAID].kind != CK_HUMAN) {
-                Cre[d.id - CRE_DATAID].kind = CK_NONE;
-                d.type = 0;
-            }
+                Cre[d.id - CRE_DATAID].kind != CK_HUMAN)
+                Cre[d.id - CRE_DATAID].kind = CK_NONE, d.type = 0;
     }
-    static std::string pack() {
-        std::string s;
-        for (int i = 0; i < PLR_SLOTS; i++)
-            if (Plr.inv_obj[i]) s += oxatest::item_name_of(Plr.inv_obj[i]) + "x" + std::to_string(Plr.inv_count[i]) + " ";
-        return s;
-    }
-    // A hare killed on a free square beside her; its creature slot.
+    // A hare killed beside her; its creature slot.
     static int hare_beside() {
-        static const int dx[] = {1, -1, 0, 0, 1, -1, 1, -1}, dy[] = {0, 0, 1, -1, 1, 1, -1, -1};
-        for (int k = 0; k < 8; k++) {
-            const int x = PlayerX + dx[k], y = PlayerY + dy[k];
-            if (!crestep_free_square(x, y) || !See(x, y)) continue;
-            Luo_Olento(600);
-            CreatureStruct made = Creature;
-            made.weight = 8.0f;
-            const int id = new_creature_to_DATA(made);
-            if (id == CRE_NONE) return -1;
-            set_data(DT_CREATURE, x, y, id, 1);
-            KillCreature(id - CRE_DATAID, 0);
-            return id - CRE_DATAID;
-        }
-        return -1;
-    }
-    // Down on a dry square beside open water of the nearest world cell with fish in it.
-    static bool to_fish_water() {
-        oxatest::step_away_from_creatures();
-        command({SDLK_RETURN});
-        command({SDLK_PERIOD});
-        int wx = 0, wy = 0;
-        if (!bigmap() || !oxatest::to_a_fish_water_shore(wx, wy)) return false;
-        command({SDLK_RETURN});
-        command({SDLK_PERIOD});
-        if (bigmap() || !oxatest::to_a_square_by_open_water(wx, wy)) return false;
-        command({SDLK_PERIOD});
-        nobody_about();
-        return true;
+        const int hare = oxatest::creature_east_of_her(600);
+        Cre[hare].weight = 8.0f;
+        KillCreature(hare, 0);
+        return hare;
     }
     // The table filled, its maintenance run (it clears what nothing refers to), and filled again.
     static std::vector<int> table_full() {
         std::vector<int> filled = oxatest::fill_object_table();
-        oxatest::KeyFeeder typing;
-        typing.key(SDLK_SPACE).key(SDLK_SPACE);
-        typing.typed([] { return object_maintenance(); });
+        oxatest::KeyFeeder().key(SDLK_SPACE).key(SDLK_SPACE).typed([] { return object_maintenance(); });
         for (int i : oxatest::fill_object_table()) filled.push_back(i);
         return filled;
     }
 };
 
-// One rule for every work that makes a thing: with no room for it in the object table nothing changes,
-// no time passes, and she is told.
 TEST_F(AinoFullTable, WithNoRoomForItsProductAWorkChangesNothing) {
-    command({SDLK_RETURN});
-    command({SDLK_PERIOD});   // the next pass makes the local map
-    ASSERT_FALSE(bigmap());
+    oxatest::down_to_her_field();
     nobody_about();
-    int fishing = -1;
-    for (int s = 0; s < PLR_SKILLS; s++)
-        if (strncmp(Plr.skill_name[s], "FISHING", 7) == 0) fishing = s;
-    ASSERT_GE(fishing, 0);
+    int fishing = 0;
+    while (fishing < PLR_SKILLS && strncmp(Plr.skill_name[fishing], "FISHING", 7) != 0) fishing++;
+    ASSERT_LT(fishing, PLR_SKILLS);
     int hare = -1;
     const struct {
         const char *work;
@@ -107,11 +57,18 @@ TEST_F(AinoFullTable, WithNoRoomForItsProductAWorkChangesNothing) {
          [&] { return Cre[hare].mode == CM_CARCASS && datatype_around(DT_CARCASS, PlayerX, PlayerY); },
          "edible cuts of hare meat"},
         {"angling with a rod",
-         [&] {
-             if (!to_fish_water()) return false;
+         [&] {   // down on a dry square beside open water of the nearest world cell with fish in it
+             oxatest::step_away_from_creatures();
+             for (int k : {SDLK_RETURN, SDLK_PERIOD}) command({k});
+             int wx = 0, wy = 0;
+             if (!bigmap() || !oxatest::to_a_fish_water_shore(wx, wy)) return false;
+             for (int k : {SDLK_RETURN, SDLK_PERIOD}) command({k});
+             if (bigmap() || !oxatest::to_a_square_by_open_water(wx, wy)) return false;
+             command({SDLK_PERIOD});
+             nobody_about();
              set_data(DT_ITEM, PlayerX, PlayerY, object("Fishing rod", 1), 1);
              command({SDLK_g, oxatest::ground_letter(PlayerX, PlayerY, "Fishing rod"), SDLK_SPACE});
-             return pack().find("Fishing rod") != std::string::npos;
+             return oxatest::carried_letter("Fishing rod") != SDLK_ESCAPE;
          },
          [&] {
              return std::vector<int>{SDLK_s, skill_keys(fishing)[0], SDLK_1, oxatest::carried_letter("Fishing rod"), SDLK_SPACE};
@@ -122,8 +79,8 @@ TEST_F(AinoFullTable, WithNoRoomForItsProductAWorkChangesNothing) {
         SCOPED_TRACE(r.work);
         ASSERT_TRUE(r.ready()) << notes();
         const std::vector<int> filled = table_full();
-        const std::string before = pack(), told = notes();
-        const uint32_t start = Plr.minutes;
+        const PlayerStruct her = Plr;
+        const std::string told = notes();
         oxatest::KeyFeeder typing;
         for (int k : r.keys()) typing.key((SDL_Keycode)k, 0);
         typing.key(SDLK_SPACE).key(SDLK_SPACE);   // the maintenance's notes
@@ -132,8 +89,8 @@ TEST_F(AinoFullTable, WithNoRoomForItsProductAWorkChangesNothing) {
         const std::string now = notes().substr(told.size());
         EXPECT_NE(now.find("There is no room for more objects"), std::string::npos) << now;
         EXPECT_EQ(now.find(r.never), std::string::npos) << now;
-        EXPECT_EQ(Plr.minutes, start) << now;
-        EXPECT_EQ(pack(), before);
+        EXPECT_EQ(Plr.minutes, her.minutes) << now;
+        EXPECT_EQ(memcmp(Plr.inv_obj, her.inv_obj, sizeof her.inv_obj) | memcmp(Plr.inv_count, her.inv_count, sizeof her.inv_count), 0);
         EXPECT_TRUE(r.kept());
         oxatest::free_objects(filled);
     }
