@@ -253,28 +253,28 @@ int SaveNewRealCreature(CreatureStruct &c) {
     return CRE_DATAID + (int)k;
 }
 
+// The first slot of the area no creature holds, or -1.
+static int free_slot() {
+    for (int s = 0; s < CRE_COUNT; s++)
+        if (RealCreaturePos[s] == 0 && Cre[s].kind == 0) return s;
+    return -1;
+}
+
 int lisaa_realcreature(int n, int reuse) {
     if (reuse)
         for (int s = 0; s < CRE_COUNT; s++)
             if (RealCreaturePos[s] == n && Cre[s].kind != 0) return s + CRE_DATAID;
     // With every slot taken the creature stays in the file: no live creature is overwritten.
-    for (int s = 0; s < CRE_COUNT; s++) {
-        if (RealCreaturePos[s] != 0 || Cre[s].kind != 0) continue;
-        if (!Lataa_RealCreature(n)) return CRE_NONE;
-        Cre[s] = Creature;
-        // one never met (born, made, or out of the file) is first seen the day it comes onto the map
-        if (Cre[s].daysaved < 0) Cre[s].first_seen = Plr.daynumber;
-        RealCreaturePos[s] = n;
-        return s + CRE_DATAID;
-    }
-    return CRE_NONE;
+    const int s = free_slot();
+    if (s < 0 || !Lataa_RealCreature(n)) return CRE_NONE;
+    Cre[s] = Creature;
+    // one never met (born, made, or out of the file) is first seen the day it comes onto the map
+    if (Cre[s].daysaved < 0) Cre[s].first_seen = Plr.daynumber;
+    RealCreaturePos[s] = n;
+    return s + CRE_DATAID;
 }
 
-bool creature_slot_free() {
-    for (int s = 0; s < CRE_COUNT; s++)
-        if (RealCreaturePos[s] == 0 && Cre[s].kind == 0) return true;
-    return false;
-}
+bool creature_slot_free() { return free_slot() >= 0; }
 
 // With every slot taken nothing is written: a creature that can't come into the area gets no record.
 int new_creature_to_DATA(CreatureStruct &c) {
