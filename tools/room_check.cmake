@@ -72,7 +72,7 @@ endif()
 # A line that begins a function at file scope: a type, then the function's name and its "(" (what
 # stands before a type, a template's or an attribute's head, is taken away first). A line that begins
 # with a call, a statement or a macro body left unindented, has a name alone before its "(" and is
-# counted as a call.
+# counted as a call, and so is one after a statement on its line.
 set(DEF "^[A-Za-z_][A-Za-z0-9_:<>,.*& ]*[ *&]~?[A-Za-z_][A-Za-z0-9_:~]* *\\(")
 set(NOT_DEF "^(return|else|case|delete|new|throw|goto) ")
 
@@ -106,9 +106,12 @@ foreach(f ${files})
     endif()
     string(REGEX REPLACE "^template *<[^>]*> *" "" head "${line}")
     string(REGEX REPLACE "^__attribute__ *\\(\\([^)]*\\)\\) *" "" head "${head}")
+    set(name "")
     if(head MATCHES "${DEF}" AND NOT head MATCHES "${NOT_DEF}")
       string(FIND "${head}" "(" open)
       string(SUBSTRING "${head}" 0 ${open} name)
+    endif()
+    if(name AND NOT name MATCHES "<semicolon>")   # a statement before a call is no type
       string(REGEX MATCH "[A-Za-z0-9_~]+ *$" fn "${name}")
       string(STRIP "${fn}" fn)
       math(EXPR open "${open} + 1")

@@ -15,9 +15,10 @@ static void added_to(const ItemStruct &a) {
     keep(Luo_Esineen_Itempos(a));
     keep(Luo_Esineen_Itempos(a));
 }
-// calls at column 0: a statement not indented and a macro's body
+// calls at column 0: a statement not indented, one after another on its line and a macro's body
 static void flush_left(int n) {
 ObjToPlayerObj(n);
+keep; ObjToPlayerObj(n);
 #define KEEP_OWN(n) \
 ObjToPlayerObj(n)
 }
