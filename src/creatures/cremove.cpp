@@ -506,17 +506,16 @@ int Laskeudu(int n) {
         c.korkeus = 0;
         return 0;
     }
-    // a bird comes down only where it can stand: onto a branch over a tree, onto water only a
-    // water bird; over a roof or a rock it stays in the air
+    // a bird comes down only where it can stand: among the trees to the ground below them, onto water
+    // only a water bird; over a roof or a rock it stays in the air. Only a roaming bird perches.
     const int pos = pos_of(n);
-    int perch = 0;
     if (pos >= 0) {
         const int ch = get_mapchar(Data[pos].x, Data[pos].y);
-        if (terrain_flag(ch, TF_TREE)) perch = 1;
-        else if (terrain_flag(ch, TF_WATER) ? !onko_NPC_vesielaja(n) : terrain_flag(ch, TF_BLOCKS)) return 0;
+        if (!terrain_flag(ch, TF_TREE) && (terrain_flag(ch, TF_WATER) ? !onko_NPC_vesielaja(n) : terrain_flag(ch, TF_BLOCKS)))
+            return 0;
     }
     if (seen_or_near(n, 15)) cre_say(n, "DO_LAND");
-    c.korkeus = perch ? 200 : 0;
+    c.korkeus = 0;
     if (random(5) == 0) drop_feather(n);
     return 1;
 }

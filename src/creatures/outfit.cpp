@@ -484,7 +484,7 @@ void domorale_NjerpezAvoider(CreatureStruct &r) {
     r.morale1 = (uint8_t)random(100);
     r.morale2 = (uint8_t)(20 + random(10));
     r.morale6 = (uint8_t)(90 + random(10));
-    for (uint8_t &b : r.moralebits) b |= 2;
+    for (uint8_t &b : r.moralebits) b |= 1;   // fear of all: a meeting is answered by the nerve for blows
 }
 
 void domorale_NjerpezAvoider(int c) {

@@ -23,6 +23,7 @@
 #endif
 
 #include "core/player.h"
+#include "core/plrbounds.h"
 #include "game/loader.h"
 #include "game/loader_int.h"
 #include "core/obj_func.h"
@@ -766,71 +767,16 @@ bool names_were_missing() { return found.names_missing; }
 
 // ---- the character record's figures -----------------------------------------------------------
 
-namespace {
-
-template <class T> void keep_within(T &v, T lo, T hi, const char *what, char *list, size_t size) {
-    if (v >= lo && v <= hi) return;
-    v = v < lo ? lo : hi;
-    if (list[0]) strncat(list, ", ", size - strlen(list) - 1);
-    strncat(list, what, size - strlen(list) - 1);
-}
-
-void keep_float(float &v, float lo, float hi, float otherwise, const char *what, char *list, size_t size) {
-    if (std::isfinite(v) && v >= lo && v <= hi) return;
-    v = std::isfinite(v) ? (v < lo ? lo : hi) : otherwise;
-    if (list[0]) strncat(list, ", ", size - strlen(list) - 1);
-    strncat(list, what, size - strlen(list) - 1);
-}
-
-template <class T> void keep_field(int offset, T lo, T hi, const char *what, char *list, size_t size) {
-    T v = plr_get<T>(offset);
-    keep_within(v, lo, hi, what, list, size);
-    plr_set<T>(offset, v);
-}
-
-void keep_float_field(int offset, float lo, float hi, float otherwise, const char *what, char *list, size_t size) {
-    float v = plr_get<float>(offset);
-    keep_float(v, lo, hi, otherwise, what, list, size);
-    plr_set<float>(offset, v);
-}
-
-}  // namespace
-
-// The figures play itself can reach are loaded as they were saved. The felt temperature follows the
-// temperature check: the coldest air a load keeps (-90) gives each of the 16 parts that can feel cold at
-// most 17 of the cold sum (10 - 16 x 17 = -262); a room with a fire on every square of the 5 x 5 block
-// round her, each square adding half of the total so far, heats her spot to some 538,000, and her
-// clothing's surplus adds at most 282. Water thrown on the sauna stones warms her a degree a turn
-// over the body's own limit of 42 until the minute's body tick holds it again.
-enum { FELT_LOWEST = -300, FELT_HIGHEST = 540000 };
-constexpr float BODY_HIGHEST = 60.0f;
-
+// The figures play itself can reach are loaded as they were saved; each one's bounds are the ones its
+// writers keep.
 void make_player_record_safe() {
     char list[400] = "";
     const size_t n = sizeof list;
-    keep_within<uint8_t>(Plr.hour, 0, 23, "hour", list, n);
-    keep_within<uint8_t>(Plr.minute, 0, 59, "minute", list, n);
-    keep_within<uint8_t>(Plr.day, 1, 30, "day", list, n);
-    keep_within<uint8_t>(Plr.month, 1, 12, "month", list, n);
-    keep_within<uint8_t>(Plr.facing, 0, 7, "facing", list, n);
-    keep_within<uint32_t>(Plr.daynumber, 0, DAYNUMBER_MAX, "day number", list, n);
-    keep_within<uint32_t>(Plr.day_counter2, 0, DAYNUMBER_MAX, "day counter", list, n);
-    keep_within<int32_t>(Plr.felt_temperature, FELT_LOWEST, FELT_HIGHEST, "felt temperature", list, n);
-    keep_within<int32_t>(Plr.forest_spirit, -100, 100, "forest spirit", list, n);
-    keep_within<int32_t>(Plr.thirst, 0, 1000000, "thirst", list, n);
-    keep_within<int32_t>(Plr.hunger, -1, 1000000, "hunger", list, n);
-    keep_within<uint32_t>(Plr.energy, 0, 1000000, "energy", list, n);
-    keep_float(Plr.air_temperature, -90.0f, 70.0f, 0.0f, "air temperature", list, n);
-    keep_float(Plr.body_temperature, 0.0f, BODY_HIGHEST, 37.0f, "body temperature", list, n);
-    keep_float(Plr.body_temperature_change, -10.0f, 10.0f, 0.0f, "body temperature change", list, n);
-    keep_field<int32_t>(PB_SLEEPINESS, -1000000, 1000000, "sleepiness", list, n);
-    keep_float_field(PB_FATIGUE, 0.0f, 100.0f, 0.0f, "fatigue", list, n);
-    keep_field<uint32_t>(PB_INJURY, 0, 1000000, "injury", list, n);
-    keep_float_field(PB_LOAD, 0.0f, 100000.0f, 0.0f, "load", list, n);
-    keep_field<uint32_t>(PB_BLOODLOSS, 0, 1000000, "blood loss", list, n);
-    keep_field<int32_t>(PB_BODYWEIGHT, 1, 100000, "body weight", list, n);
-    keep_float_field(PB_FREEWORN, 0.0f, 100000.0f, 0.0f, "worn weight", list, n);
-    keep_float(Plr.robbery_load, 0.0f, 100000.0f, 0.0f, "robbery load", list, n);
+    for (int i = 0; i < PLR_BOUND_COUNT; i++) {
+        if (plr_bound_keep(PLR_BOUNDS[i])) continue;
+        if (list[0]) strncat(list, ", ", n - strlen(list) - 1);
+        strncat(list, PLR_BOUNDS[i].what, n - strlen(list) - 1);
+    }
     bool slots = false;
     for (int s = 0; s < PLR_SLOTS; s++) {
         const int32_t o = Plr.inv_obj[s];

@@ -89,11 +89,9 @@ static void line_row(const Tarvike_Struct &t, const Tarvike_Struct *met, char *o
     }
 }
 
-static bool place_line(const Tarvike_Struct &t) {
-    return (t.id == REQ_FREETEXT && strchr(t.rawname, '[')) || t.id == OID_FIRE || t.id == OID_HEATED_ROOM ||
-           t.id == OID_DRY_COLD_WEATHER || t.id == OID_DRYING_PLACE || t.id == OID_EMBERS || t.id == OID_SOAKING_PLACE ||
-           t.id == OID_HEATED_FIREPLACE;
-}
+// A line met by the terrain she stands on; a condition of the surroundings (a fire, a heated room) is
+// asked for as any thing she needs.
+static bool place_line(const Tarvike_Struct &t) { return t.id == REQ_FREETEXT && strchr(t.rawname, '['); }
 
 // The lines met so far in the check being made.
 static bool line_done[TARVIKE_MAX];

@@ -1,6 +1,7 @@
 // src/maps/spiritdata.cpp -- the spirits' records in the map's data pool (see spiritdata.h).
 #include "maps/spiritdata.h"
 
+#include <cstddef>
 #include <cstdlib>
 #include <cstring>
 
@@ -9,6 +10,7 @@
 #include "core/datafunc.h"
 #include "core/magicknow.h"
 #include "core/player.h"
+#include "core/plrbounds.h"
 #include "core/tehtavat.h"
 #include "core/tekstit.h"
 #include "maps/mapunit.h"
@@ -19,6 +21,10 @@ enum {
     TASK_SPIRITS = 11, TASK_FOREST_SPIRIT = 49,
     SKULL_DAYS_QUIET = 2, SKULL_MOOD_FLOOR = -25,
 };
+
+// The player's own standings with the forest spirit and the water folk, bounded as the load bounds them.
+static const int STANDING_FOREST = (int)offsetof(PlayerStruct, forest_spirit);
+static const int STANDING_WATER = (int)offsetof(PlayerStruct, water_spirit);
 
 static int clamp_mood(int m) { return m < SPIRIT_MOOD_MIN ? SPIRIT_MOOD_MIN : m > SPIRIT_MOOD_MAX ? SPIRIT_MOOD_MAX : m; }
 
@@ -117,8 +123,8 @@ void set_SpiritData_mood(int x, int y, int n, int change) {
         world_services.course_task_check(TASK_SPIRITS);
         if (n == SPIRIT_OF_FOREST) world_services.course_task_check(TASK_FOREST_SPIRIT);
     }
-    if (n == SPIRIT_OF_FOREST) Plr.forest_spirit = clamp_mood(Plr.forest_spirit + change);
-    if (n == SPIRIT_WATER_FOLK) Plr.water_spirit = clamp_mood(Plr.water_spirit + change);
+    if (n == SPIRIT_OF_FOREST) plr_bound_add(STANDING_FOREST, change);
+    if (n == SPIRIT_WATER_FOLK) plr_bound_add(STANDING_WATER, change);
 }
 
 void set_SpiritData_meetday(int x, int y, int n, int day) {
@@ -149,8 +155,8 @@ int get_SpiritData_meetgap(int n) {
 }
 
 void supernatural_modify(int who, int change) {
-    if (who == 0 || who == 1) Plr.forest_spirit += change;
-    if (who == 0 || who == 2) Plr.water_spirit += change;
+    if (who == 0 || who == 1) plr_bound_add(STANDING_FOREST, change);
+    if (who == 0 || who == 2) plr_bound_add(STANDING_WATER, change);
 }
 
 // ---- looks and words ----------------------------------------------------------------------------

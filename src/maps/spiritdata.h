@@ -25,6 +25,8 @@ void set_SpiritData_meetday(int x, int y, int n, int day);
 void set_SpiritData_attract(int x, int y, int n);
 int get_SpiritData_attractmingap(int x, int y, int n);
 int get_SpiritData_meetgap(int n);         // days since the last meeting; 100 never met
+// A change of the player's standings, held within their bounds: who 1 the forest spirit, 2 the water
+// folk, 0 both.
 void supernatural_modify(int who, int change);
 const char *txtdesc_HaltijaIlme(int x, int y, int n);
 // The forest spirit's mood while a bear skull has waited `days` for its pine.

@@ -152,6 +152,7 @@ TEST_F(CookingTest, BoilingMakesOneBatchInThePotThatIsDoneByTheFire) {
     EXPECT_FLOAT_EQ(soup.weight, 4.0f);
     EXPECT_EQ(ready_minute_here(), (int)Plr.minutes + 30);
     EXPECT_TRUE(noted("You set")) << notes();
+    EXPECT_TRUE(noted(") You need fire.")) << "the fire is asked for as any thing she needs";
 
     wait_a_turn();
     EXPECT_EQ(work_here(), 1) << "still cooking";

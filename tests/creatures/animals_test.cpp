@@ -243,14 +243,38 @@ TEST_F(Animals, AYoungIsNotMadeWhenEverySlotIsTaken) {
     EXPECT_EQ(memcmp(&before, &Cre[0], sizeof before), 0);
 }
 
+// Asleep on the ground, a bird come down in the trees keeps the ground's wide berth: a hunter ten
+// squares off is no safe distance.
 TEST_F(Animals, AnAnimalAtNightFarFromThePlayerLiesDownToSleep) {
-    const int dp = animal(1, PlayerX + 50, PlayerY);
-    Cre[1].rhythm = 1;   // awake by day
-    Plr.hour = 23;
-    Ela_Elain(dp);
-    EXPECT_EQ(Cre[1].Puuha[0], 4);
-    Ela_Elain(dp);
-    EXPECT_EQ(Cre[1].mode, CM_ASLEEP);
+    int tree = 0;
+    while (tree < 256 && !terrain_flag(tree, TF_TREE)) tree++;
+    ASSERT_LT(tree, 256);
+    const struct {
+        const char *what;
+        int species, kind, moveclass, korkeus, ground;
+    } rows[] = {
+        {"a reindeer", 620, 5, 0, 0, CH_GROUND},
+        {"a grouse over the trees", 628, 21, 64, 100, tree},
+    };
+    for (const auto &r : rows) {
+        SCOPED_TRACE(r.what);
+        memset(Data, 0, sizeof Data);
+        const int dp = animal(1, PlayerX + 50, PlayerY, r.species, 1.0f);
+        put(PlayerX + 50, PlayerY, r.ground);
+        Cre[1].kind = (uint8_t)r.kind;
+        Cre[1].moveclass = (uint8_t)r.moveclass;
+        Cre[1].korkeus = r.korkeus;
+        Cre[1].rhythm = 1;   // awake by day
+        Plr.hour = 23;
+        Ela_Elain(dp);
+        EXPECT_EQ(Cre[1].Puuha[0], 4);
+        Ela_Elain(dp);
+        EXPECT_EQ(Cre[1].mode, CM_ASLEEP);
+        EXPECT_EQ(Cre[1].korkeus, 0);
+        PlayerX += 40;
+        EXPECT_EQ(Onko_Turvassa(1), 0);
+        PlayerX -= 40;
+    }
 }
 
 TEST_F(Animals, OnEntryTheAnimalsCatchUpUnseenAndTheTurnsAreSpent) {

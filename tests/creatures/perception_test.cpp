@@ -1,5 +1,7 @@
 // tests/creatures/perception_test.cpp -- noise, hearing, the hideout, prey relations, the village dog
 // and the bonds.
+#include <algorithm>
+
 #include "creatures/animals.h"
 #include "creatures/body.h"
 #include "creatures/outfit.h"
@@ -185,23 +187,28 @@ TEST_F(Perception, APersonFacingAFoeAnswersWithTheNerveForBlows) {
         const char *what;
         uint8_t bits;   // toward the player
         int culture, aggressiveness, mode, bit1;
+        int avoiders;   // raiders of wandering groups, who keep away from the raiders, meeting her one by one
     };
     const Case cases[] = {
-        {"she fears the player and runs", 1, 0, 0, 4, 1},
-        {"an old foe who sees her remembers the blow and attacks", 8, 0, 0, 99, 1},
+        {"she fears the player and runs", 1, 0, 0, 4, 1, 0},
+        {"an old foe who sees her remembers the blow and attacks", 8, 0, 0, 99, 1, 0},
+        {"raiders who keep away from the raiders fear her and run", 0, 11, 0, 4, 1, 12},
     };
-    for (const Case &k : cases) {
-        SCOPED_TRACE(k.what);
-        const int pos = person(1, PlayerX + 3, PlayerY);
-        Cre[1].speciescode = 501;
-        Cre[1].Suunta = 4;
-        Cre[1].culture = (uint8_t)k.culture;
-        Cre[1].aggressiveness = (uint8_t)k.aggressiveness;
-        Cre[1].moralebits[19] = k.bits;
-        Havaitse_PLR(1, pos);
-        EXPECT_EQ(Cre[1].mode, k.mode);
-        EXPECT_EQ(Cre[1].moralebits[19] & 1, k.bit1);
-    }
+    for (const Case &k : cases)
+        for (int m = 0; m < std::max(1, k.avoiders); m++) {
+            SCOPED_TRACE(k.what);
+            memset(Data, 0, sizeof Data);
+            const int pos = person(1, PlayerX + 3, PlayerY);
+            Cre[1].speciescode = 501;
+            Cre[1].Suunta = 4;
+            Cre[1].culture = (uint8_t)k.culture;
+            Cre[1].aggressiveness = (uint8_t)k.aggressiveness;
+            Cre[1].moralebits[19] = k.bits;
+            if (k.avoiders) domorale_NjerpezAvoider(1);
+            Havaitse_PLR(1, pos);
+            EXPECT_EQ(Cre[1].mode, k.mode);
+            EXPECT_EQ(Cre[1].moralebits[19] & 1, k.bit1);
+        }
     // one who is set upon by another person
     person(1, PlayerX + 3, PlayerY);
     person(2, PlayerX + 5, PlayerY);

@@ -6,9 +6,12 @@
 #include "activities/spirits.h"
 #include "core/maintenance.h"
 #include "core/player.h"
+#include "core/plrbounds.h"
+#include "core/plrfield.h"
 #include "maps/mapquery.h"
 #include "presentation/input_feeder.h"
 
+#include <cstddef>
 #include <string>
 
 namespace {
@@ -99,6 +102,48 @@ TEST_F(AinoSpirits, SheSingsTheSleepRitualOnceANight) {
     leaving.key(SDLK_ESCAPE);
     leaving.typed([&] { return r = invocation(); });
     EXPECT_EQ(r, 0);
+}
+
+// Her standings with the forest spirit and the water folk stay within the bounds the load keeps: a
+// ritual that would take them past a bound holds them at it, and the next load finds nothing out of range.
+TEST_F(AinoSpirits, RitualsHoldHerStandingsWithinTheBoundsTheLoadKeeps) {
+    into_the_wilds();
+    dir->copy_asset("NSAFE.RIT");
+    const struct {
+        const char *what;
+        int ritual, counter, start;
+        bool floor;
+    } rows[] = {
+        {"the night-safety ritual after a month of them", 16, 0, -98, true},
+        {"a favoured ritual's thanks", 7, 9, 99, false},
+    };
+    const PlrBound *standings[] = {plr_bound((int)offsetof(PlayerStruct, forest_spirit)),
+                                   plr_bound((int)offsetof(PlayerStruct, water_spirit))};
+    for (const auto &r : rows) {
+        SCOPED_TRACE(r.what);
+        uint8_t *rec = reinterpret_cast<uint8_t *>(&Plr);
+        rec[1232] = (uint8_t)r.ritual;   // her ritual list: this one, learned
+        rec[1233] = 0;
+        rec[1282] = 0;
+        Plr.ritual_counter[r.ritual] = (uint8_t)r.counter;
+        for (const PlrBound *b : standings) {
+            ASSERT_NE(b, nullptr);
+            plr_set<int32_t>(b->offset, r.start);
+        }
+        oxatest::KeyFeeder typing;
+        typing.key(SDLK_RETURN).key(SDLK_SPACE);   // a key after its verses
+        typing.typed([&] { return invocation(); });
+        for (const PlrBound *b : standings) EXPECT_EQ(plr_get<int32_t>(b->offset), r.floor ? b->lo : b->hi) << b->what;
+        ASSERT_EQ(Save(SAVE_EXPLICIT), 1);
+        var_clear();
+        oxatest::reset_loader_tables();
+        fresh_stream();
+        ASSERT_EQ(loader(), 0);
+        EXPECT_EQ(std::string(loader_load_notes()).find("out of range"), std::string::npos) << loader_load_notes();
+        var_clear();
+        LOADER_RUN = 0;
+        first_pass();
+    }
 }
 
 }  // namespace
