@@ -54,7 +54,7 @@ static int wounds_list(const int *slots, int count) {
         if (count <= 0) showtext(40, 60, "You have no injuries.", rgb(171, 171, 171), 0);
         for (int i = 0; i < count; i++) {
             const int y = 60 + 11 * i;
-            LIST_SpotEntry('a' + i, 36, y - 1, 454, 11);
+            LIST_SpotEntry('a' + i, 36, y - 1, 434, 11);   // the cursor's bar ends with the panel
             WoundSlot w;
             if (!wound_get(-1, slots[i], w)) continue;
             char line[140];

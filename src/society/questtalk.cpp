@@ -693,8 +693,10 @@ void deliver_item(int slot, int count) {
 
 void ITEMPICK_deliver() {
     if (!partner()) return;
+    Talk_Title(0);   // the list covers the title's middle: none of it shows beside the list
     const int slot = selslot("What do you want to give?", "deliver",
                              SEL_NO_WORN | SEL_NO_INUSE | SEL_QUIET | SEL_ASK_COUNT | SEL_ESC_AT_ONCE, 0, 0);
+    Talk_Title(1);
     if (slot < 0 || slot >= PLR_SLOTS) {
         Piirra_NPC_Puheboksi();
         if (invNotebuf[0]) {

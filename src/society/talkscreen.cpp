@@ -68,8 +68,12 @@ void Piirra_NPC_Puheboksi() {
     if (c->role == 15 && !strstr(portrait_file(*c), "kid")) copy_bounded(c->portrait, sizeof c->portrait, "kid1.png");
     ui_talk_speaker(UI_TALK_PERSON, monnam(Chatting_With, 0), portrait_file(*c));
     // The title names the person as her box does: a name told in the talk shows in both.
+    Talk_Title(1);
+}
+
+void Talk_Title(int named) {
     char title[160];
-    ui_talk_backdrop("", talk_title(title, sizeof title));
+    ui_talk_backdrop("", named ? talk_title(title, sizeof title) : "");
 }
 
 void CrTalk_Clear() {

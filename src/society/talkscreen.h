@@ -7,6 +7,9 @@
 void Talk_Screen();                // the background, "Chatting with ..." and both boxes
 void Piirra_PLR_Puheboksi();       // the player's box anew; her next words go on where they were
 void Piirra_NPC_Puheboksi();
+// The title bar bare (named 0) or naming the person again: an item list laid over the talk covers
+// the middle of the title, which would leave its end showing beside the list.
+void Talk_Title(int named);
 void CrTalk_Clear();               // the person's box anew, his next words at its top
 void PlrTalk_Clear();
 void CrTalk(const char *text);     // the person says text ("" nothing)

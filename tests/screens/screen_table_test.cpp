@@ -8,8 +8,10 @@
 #include "game/command.h"
 #include "core/notes.h"
 #include "activities/itemcmd.h"
+#include "creatures/physical.h"
 #include "maps/mvmarker.h"
 #include "presentation/mapview.h"
+#include "presentation/bodypic.h"
 #include "presentation/hyper.h"
 #include "presentation/readable.h"
 #include "presentation/screen.h"
@@ -145,6 +147,24 @@ std::function<void(const Look &)> shows(const char *text) {
     };
 }
 
+// The wounds list: beside its panel (under the header bar, x 10 to 469) up to the body picture, the
+// first row shows the screen's own picture as it is drawn bare: the cursor's bar stays in the panel.
+void bar_in_panel(const Look &look) {
+    PIIRRAPOHJA_Haavaruutu();
+    Flip();
+    const std::shared_ptr<SDL_Surface> bare = target_pixels(ren, SDL_Rect{0, 0, RESOLUTION_X, RESOLUTION_Y});
+    int marked = 0;
+    for (int y = 59; y < 70; y++)
+        for (int x = 470; x < 570; x++) marked += pixel_of(look.frame, x, y).r != pixel_of(bare.get(), x, y).r;
+    EXPECT_EQ(marked, 0) << "pixels beside the wounds list's panel";
+}
+
+// A list over the talk: no letter of the talk's title shows beside its window.
+void no_talk_title(const Look &look) {
+    for (const TextRun &t : *look.runs)
+        if (strstr(t.text, "Chatting with")) EXPECT_EQ(read_run(t, look.frame).shown, 0) << t.text;
+}
+
 class ScreenTable : public oxatest::PlayingTest {
 protected:
     void SetUp() override {
@@ -256,6 +276,10 @@ TEST_F(ScreenTable, EveryTextReadsOnItsGroundAndStaysInItsWindow) {
              key(KEY_F6);
          }},
         {"wounds (F7)", [] { key(KEY_F7); }},
+        {"wounds with a cut (F7)", [] {
+             SetInjury(6, BP_FOREARM, 2, 0, WK_CUT);
+             key(KEY_F7);
+         }, bar_in_panel},
         {"console (*)", [] { tap(SDLK_k);
                                 tap(SDLK_j);
                                 tap(SDLK_RETURN);
@@ -300,6 +324,7 @@ TEST_F(ScreenTable, EveryTextReadsOnItsGroundAndStaysInItsWindow) {
              SaveQuest(villager_quest(Cre[n].socialid).get());
              talk({SDLK_g});   // "G.Greet": the quest's first line and its answers
          }, shows("I will.")},
+        {"give list", [] { talk({SDLK_d, SDLK_1}); }, no_talk_title},
         {"quest journal with a quest (F2)", [] {
              const int n = villager_beside();
              ASSERT_GE(n, 0);
