@@ -58,6 +58,7 @@
 #include "creatures/perception.h"
 #include "creatures/physical.h"
 #include "creatures/puuha.h"
+#include "creatures/zoomservices.h"
 #include "creatures/body.h"
 #include "worldgen/encounter.h"
 #include "worldgen/worldgen.h"
@@ -393,6 +394,7 @@ void forget_the_game_before() {
     LastHour = 0;   // the first check of the hour populates the world map as after a start
     LastWatch = WATCH_UNSET;
     COMPANYZOOMCHECKED = 0;
+    clear_zoomservices();   // the other game's follow, dog and led marks stood on slots this game fills anew
     edellinen_kohtaaminen = 0;
     COMBATREPEAT_ATTACKCOMMAND = COMBATREPEAT_ASPECT = COMBATREPEAT_ZONE = COMBATREPEAT_DEATHBLOW = 0;
     combat_repeat_option = 0;
