@@ -58,6 +58,7 @@
 #include "creatures/perception.h"
 #include "creatures/physical.h"
 #include "creatures/puuha.h"
+#include "creatures/wounds.h"
 #include "creatures/zoomservices.h"
 #include "creatures/body.h"
 #include "worldgen/encounter.h"
@@ -413,6 +414,8 @@ void forget_the_game_before() {
     PrevKenkaSlot = -1000;
     LAST_TACTICAL_ADVANTAGE = -1000;     // the creature slot that held the advantage last was the other game's
     GAME_SAVED = 0;   // a copy of the screen kept by the game before is let go: the next one is taken anew
+    InjuryCause[0] = 0;   // her memorial never names the other character's last injury as her death
+    TURKISPAITA = 0.0f;   // the fur shirt's weight is taken from this game's object definitions
 }
 
 // A new character's first start: the armour she starts in, the scenario marked as begun, then her story.
