@@ -66,6 +66,10 @@ void clear_zoomservices() {
     memset(control2, 0, sizeof control2);
 }
 
+void forget_follow_marks() {
+    for (uint8_t &b : control) b &= (uint8_t)~CTRL_FOLLOW;
+}
+
 // ---- the people of the local map ------------------------------------------------------------------
 
 static bool valid_pos(int n) { return n >= 0 && n < DATA_MAX; }

@@ -40,6 +40,9 @@ int cr_teleport(int c, int x, int y);
 int onko_NPC_haltija(int c);       // a spirit being
 int onko_noiduttupaastetty(int c); // a released bewitched animal
 void clear_zoomservices();         // every control byte cleared
+// Every slot's follow mark taken off: a follow check whose move did not go on stands for no later one,
+// and a mark left on a slot would make the next creature brought into it follow her.
+void forget_follow_marks();
 
 // The people of a community on the local map (0 on the world map).
 int zoomarea_socpopulation(int community);

@@ -58,6 +58,8 @@
 #include "creatures/perception.h"
 #include "creatures/physical.h"
 #include "creatures/puuha.h"
+#include "creatures/wounds.h"
+#include "creatures/zoomservices.h"
 #include "creatures/body.h"
 #include "worldgen/encounter.h"
 #include "worldgen/worldgen.h"
@@ -393,6 +395,7 @@ void forget_the_game_before() {
     LastHour = 0;   // the first check of the hour populates the world map as after a start
     LastWatch = WATCH_UNSET;
     COMPANYZOOMCHECKED = 0;
+    clear_zoomservices();   // the other game's follow, dog and led marks stood on slots this game fills anew
     edellinen_kohtaaminen = 0;
     COMBATREPEAT_ATTACKCOMMAND = COMBATREPEAT_ASPECT = COMBATREPEAT_ZONE = COMBATREPEAT_DEATHBLOW = 0;
     combat_repeat_option = 0;
@@ -411,6 +414,8 @@ void forget_the_game_before() {
     PrevKenkaSlot = -1000;
     LAST_TACTICAL_ADVANTAGE = -1000;     // the creature slot that held the advantage last was the other game's
     GAME_SAVED = 0;   // a copy of the screen kept by the game before is let go: the next one is taken anew
+    InjuryCause[0] = 0;   // her memorial never names the other character's last injury as her death
+    TURKISPAITA = 0.0f;   // the fur shirt's weight is taken from this game's object definitions
 }
 
 // A new character's first start: the armour she starts in, the scenario marked as begun, then her story.

@@ -358,6 +358,8 @@ static void cmd_reach() {
     come_along(n, 0);
     console_say("canreach: %d", canreachloc(n, PlayerX, PlayerY));
     companyzoomcheck(1);
+    forget_follow_marks();   // a check that moves nobody leaves no mark for the next move
+    COMPANYZOOMCHECKED = 0;
 }
 
 static void cmd_raw() {

@@ -230,6 +230,12 @@ static void keep_copy(void *to, const void *from, size_t size) {
     }
 }
 
+// She stays: the follow check made for this zoom out goes with it, and no slot keeps its mark.
+static void zoom_out_refused() {
+    forget_follow_marks();
+    COMPANYZOOMCHECKED = 0;
+}
+
 int ENTRY_SAVE_JOINS_LOAD;
 static int entry_save_open;   // the save of the last zoom in waits for the map's upkeep
 
@@ -280,11 +286,13 @@ void EnterLocale(int kind, int n) {
     } else {
         if (get_mapchar(PlayerX, PlayerY) == 96) {
             Note("_You must get out of the cave before you can zoom out..");
+            zoom_out_refused();
             return;
         }
         if (zoom_out_blocker() >= 0) {
             Note("_You can't zoom out directly right now. The area has activity going on.");
             Note("_Please walk a little further from this location and press [ENTER] again.");
+            zoom_out_refused();
             return;
         }
         keep_copy(pool_before, Data, sizeof pool_before);

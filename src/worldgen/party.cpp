@@ -62,6 +62,7 @@ int companyzoomcheck(int ask) {
         snprintf(note, sizeof note, "#%s can not reach you and will be left behind.", names);
         Note(note);
         if (!KyllaEi("Are you sure you want to exit?")) {
+            forget_follow_marks();   // she stays: those who would have followed carry no mark
             COMPANYZOOMCHECKED = 0;
             return 0;
         }
@@ -166,6 +167,7 @@ int creature_swap() {
         }
     }
     if (result == -1) Note("Over the partystack!");
+    forget_follow_marks();   // those the full stack left on this map keep no mark for the slot's next creature
     COMPANYZOOMCHECKED = 0;
     return result;
 }

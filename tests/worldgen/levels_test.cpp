@@ -8,6 +8,7 @@
 #include "game/turnloop.h"
 #include "game/worldpass.h"
 #include "maps/kulttuuri.h"
+#include "creatures/people.h"
 #include "creatures/zoomservices.h"
 #include "maps/movement.h"
 #include "game/playerstep.h"
@@ -200,17 +201,15 @@ TEST_F(LevelsTest, RenewingTheAreaShowsNoNoteAndNoArrivalText) {
     EXPECT_EQ(notes().find("There is"), std::string::npos) << notes();
 }
 
-// Her party's follow check, made for a zoom out the cave mouth then refuses, ends at the next map
-// entry: the next move checks again who can follow.
-TEST_F(LevelsTest, AFollowCheckForARefusedZoomOutEndsAtTheNextMapEntry) {
+// Her party's follow check, made for a zoom out the cave mouth then refuses, ends with the refusal:
+// the next move checks again who can follow.
+TEST_F(LevelsTest, AFollowCheckForARefusedZoomOutEndsWithTheRefusal) {
     ASSERT_EQ(loader(), 0);
     zoom();
     set_mapchar(PlayerX, PlayerY, 96);
     ASSERT_EQ(companyzoomcheck(1), 1);
     EnterLocale(0, 0);
     ASSERT_EQ(LOAD_MAP, 0) << "refused in the cave mouth";
-    ASSERT_EQ(COMPANYZOOMCHECKED, 1);
-    safesave();
     EXPECT_EQ(COMPANYZOOMCHECKED, 0);
 }
 
@@ -255,4 +254,58 @@ TEST_F(FirstZoom, HerFirstEnterPutsHerInTheMiddleOfHerField) {
     ASSERT_FALSE(bigmap());
     EXPECT_EQ(PlayerX, AREA_CENTRE + 32);
     EXPECT_EQ(PlayerY, AREA_CENTRE + 32);
+}
+
+namespace {
+class FollowMark : public oxatest::PlayingTest {
+protected:
+    // An animal of slot c on open ground at (x, y): her dog, or a wild reindeer.
+    static void animal(int c, int x, int y, bool hers) {
+        CreatureStruct &a = Cre[c];
+        a = CreatureStruct{};
+        a.kind = 2;
+        a.mode = 3;
+        a.speciescode = hers ? SPECIES_DOG : SPECIES_REINDEER;
+        a.owner = hers ? CRE_PLAYER : 0;
+        set_mapchar(x, y, CH_GROUND);
+        ASSERT_EQ(set_data(DT_CREATURE, x, y, CRE_DATAID + c, 1), 1);
+    }
+    static int free_slot(int from) {
+        for (int c = from; c < CRE_COUNT; c++)
+            if (Cre[c].kind == CK_NONE && cre_datapos(c) < 0) return c;
+        return -1;
+    }
+};
+}  // namespace
+
+// Enter marks her dog to follow her out; a reindeer close by keeps her on the area. The mark goes with
+// the refusal: the wild creature that takes the dog's slot next, in this game or in the next one
+// loaded, does not follow her.
+TEST_F(FollowMark, ARefusedZoomOutLeavesNoMarkOnHerDogsSlot) {
+    command({SDLK_RETURN});
+    command({SDLK_SPACE, SDLK_PERIOD});   // the first look over the new map waits for a key
+    ASSERT_FALSE(bigmap()) << notes();
+    oxatest::step_away_from_creatures();
+    const int dog = free_slot(0), deer = free_slot(dog + 1);
+    ASSERT_GE(deer, 0);
+    for (bool next_game : {false, true}) {
+        SCOPED_TRACE(next_game ? "the next game" : "this game");
+        animal(dog, PlayerX + 1, PlayerY, true);
+        animal(deer, PlayerX + 6, PlayerY, false);
+        command({SDLK_RETURN});
+        ASSERT_FALSE(bigmap());
+        ASSERT_NE(notes().find("The area has activity going on"), std::string::npos) << notes();
+        ClearDATA(cre_datapos(dog));   // the dog goes
+        if (next_game) {
+            fresh_stream();
+            ASSERT_EQ(loader(), 0);
+            var_clear();
+            LOADER_RUN = 0;
+        }
+        animal(dog, PlayerX + 2, PlayerY, false);   // the slot's next creature: a wild reindeer
+        EXPECT_EQ(follows_nobody(dog), 1);
+        if (next_game) break;
+        ClearDATA(cre_datapos(deer));
+        Cre[deer].kind = CK_NONE;
+    }
 }

@@ -78,13 +78,14 @@ TEST_F(PartyTest, TheWarningNamesWhoIsLeftAndNoKeepsThePlayer) {
     EXPECT_EQ(COMPANYZOOMCHECKED, 0);
     EXPECT_NE(notes().find("Kaisa and Musti can not reach you and will be left behind."), std::string::npos)
         << notes();
-    EXPECT_TRUE(cre_control(1) & CTRL_FOLLOW) << "the one beside her follows";
-    EXPECT_TRUE(cre_control(4) & CTRL_FOLLOW) << "a leashed one follows from afar";
-    EXPECT_FALSE(cre_control(2) & CTRL_FOLLOW);
+    EXPECT_FALSE(cre_control(1) & CTRL_FOLLOW) << "she stays: nobody keeps a mark";
 
     push_key(SDLK_y);
     EXPECT_EQ(companyzoomcheck(1), 1);
     EXPECT_EQ(COMPANYZOOMCHECKED, 1);
+    EXPECT_TRUE(cre_control(1) & CTRL_FOLLOW) << "the one beside her follows";
+    EXPECT_TRUE(cre_control(4) & CTRL_FOLLOW) << "a leashed one follows from afar";
+    EXPECT_FALSE(cre_control(2) & CTRL_FOLLOW);
 }
 
 TEST_F(PartyTest, WithTheSettingOffNobodyIsAsked) {
@@ -135,6 +136,7 @@ TEST_F(PartyTest, AFullStackEndsTheScanAndLeavesTheRestOnTheMap) {
         Data[i].id = (uint32_t)(10 + i);
         Data[i].count = 1;
     }
+    follower(60, 7, PlayerX + 1, PlayerY, CTRL2_PET, 0, "Musti");   // past the things: no room left for her
     Plr.party[7].type = DT_ITEM;   // an entry still held from before is never overwritten
     Plr.party[7].id = 99;
     Plr.party[7].count = 1;
@@ -149,6 +151,8 @@ TEST_F(PartyTest, AFullStackEndsTheScanAndLeavesTheRestOnTheMap) {
     }
     EXPECT_EQ(taken, PLR_PARTY - 1);
     EXPECT_EQ(left, 60 - (PLR_PARTY - 1)) << "what did not fit stays, none is lost";
+    EXPECT_EQ(Data[60].type, DT_CREATURE);
+    EXPECT_FALSE(cre_control(7) & CTRL_FOLLOW) << "the pet left on the map keeps no mark for the slot";
 }
 
 TEST_F(PartyTest, ARecordNamingNoCreatureSlotIsSkipped) {
