@@ -2,9 +2,9 @@
 // child process (its own window on SDL's dummy drivers, its waits real), keys typed one at a time as
 // a player types them, until it stands at the chosen point; then it is told to end (a signal, the
 // close button, its display gone) and must be gone by itself within three seconds of its own time from
-// being told (the wall clock less the time the kernel counts its threads stood ready for a processor
-// others held), with Aino's folder holding the game as she stood. The wall clock alone only bounds a
-// game that never ends.
+// being told (the wall clock less the time the kernel counts its threads, and the sanitizer's leak
+// check that runs as it exits, stood ready for a processor others held), with Aino's folder holding
+// the game as she stood. The wall clock alone only bounds a game that never ends.
 #include "common/harness.h"
 #include "common/keys.h"
 #include "game/loader.h"
@@ -107,7 +107,8 @@ struct Ended {
     std::string stood;         // "x y facing" as she stood there
     int status = -1;           // exit status; 128 + signal when killed
     double seconds = 0;        // wall clock, from being told until gone
-    double queued = 0;         // of those, the seconds its threads stood ready while others ran
+    double queued = 0;         // of those, the seconds its threads and its leak check stood ready
+                               // while others ran
     double cpu = 0;            // the game's processor time (all its threads), from being told until gone
 };
 
@@ -125,19 +126,28 @@ double cpu_of(pid_t pid) {
 
 double seconds_of(const timeval &t) { return (double)t.tv_sec + (double)t.tv_usec / 1e6; }
 
-// The seconds each thread of a process (ended, not yet reaped: its last thread) has stood ready on a run
-// queue so far, by thread id into `by_thread`, where a thread that ended keeps what it last showed.
+// The seconds each thread of a process (ended, not yet reaped: its last thread) and of the processes
+// it started has stood ready on a run queue so far, by thread id into `by_thread`, where a thread that
+// ended keeps what it last showed. The sanitizer checks for leaks as the game exits in a process of its
+// own, which the game sleeps waiting for: its queueing is the machine's, not the game's.
 void read_queued(pid_t pid, std::map<std::string, double> &by_thread) {
     const std::string tasks = "/proc/" + std::to_string(pid) + "/task/";
     DIR *d = opendir(tasks.c_str());
     if (!d) return;
+    std::vector<pid_t> started;
     while (dirent *e = readdir(d)) {
-        FILE *f = e->d_name[0] != '.' ? fopen((tasks + e->d_name + "/schedstat").c_str(), "r") : nullptr;
+        if (e->d_name[0] == '.') continue;
+        const std::string task = tasks + e->d_name;
+        FILE *f = fopen((task + "/schedstat").c_str(), "r");
         unsigned long long ran = 0, queued = 0;
         if (f && fscanf(f, "%llu %llu", &ran, &queued) == 2) by_thread[e->d_name] = (double)queued / 1e9;
         if (f) fclose(f);
+        FILE *c = fopen((task + "/children").c_str(), "r");
+        for (int child; c && fscanf(c, "%d", &child) == 1;) started.push_back(child);
+        if (c) fclose(c);
     }
     closedir(d);
+    for (const pid_t child : started) read_queued(child, by_thread);
 }
 
 // Runs the game in a child until it stands at the point the keys lead to, tells it to end with
