@@ -152,6 +152,8 @@ static Staged *add_staged(const char *path, int journal) {
 }
 
 static SaveRecovery settle_lists();
+// Whether she was told of the commit that now refuses the writes in place: told once until it is settled.
+static bool refusal_told;
 static bool folder_path(char *buf, size_t size, const char *name, const char *ext);
 static bool is_file(const char *path);
 
@@ -170,6 +172,7 @@ void save_begin() {
         const SaveRecovery r = settle_lists();
         blocked = r == SaveRecovery::damaged_list || r == SaveRecovery::unresolved;
         if (blocked) save_fail("an unfinished save");
+        else refusal_told = false;
     }
 }
 
@@ -746,10 +749,8 @@ static bool flush_together(const std::vector<std::string> &paths, const char *in
 // commit would. A process forked from the game has no such thread: it tidies itself.
 int save_tidy_behind = 1;
 
-// The commits whose last flush and tidying wait behind the game, or are under way, and the files they
-// put in place (known to the game's thread only; forgotten once none waits).
+// The commits whose last flush and tidying wait behind the game, or are under way.
 static std::atomic<int> commits_behind{0};
-static std::vector<std::string> files_behind;
 
 namespace {
 struct Tidied {
@@ -863,27 +864,31 @@ void save_tidy_wait() {
     if (t && t->worker) t->wait();
 }
 
+void (*save_tell)(const char *text) = nullptr;
+
 bool save_settle_before_write(const char *path) {
+    (void)path;   // whatever the file: a list standing behind the game may name any of them
     if (depth) return !blocked;
-    if (commits_behind == 0) {
-        files_behind.clear();
-    } else {
-        for (const std::string &f : files_behind)
-            if (f == path) {
-                save_tidy_wait();
-                files_behind.clear();
-                break;
-            }
-    }
+    // A commit whose last flush is under way behind the game is waited for: its list and its names go
+    // there, and are not to be settled beside the tidier removing them.
+    if (commits_behind > 0) save_tidy_wait();
     char list[PATH_MAX_LEN], rollback[PATH_MAX_LEN];
     if (!folder_path(list, sizeof list, COMMIT_LIST, "") || !folder_path(rollback, sizeof rollback, ROLLBACK_LIST, ""))
         return true;   // no list of this folder can stand under a name that does not fit
-    if (!is_file(list) && !is_file(rollback)) return true;
+    if (!is_file(list) && !is_file(rollback)) {
+        refusal_told = false;
+        return true;
+    }
     const SaveRecovery r = settle_lists();
     if (r == SaveRecovery::finished) note("a save whose files were not yet on the disk was finished before a write");
     if (r == SaveRecovery::rolled_back || r == SaveRecovery::damaged_file)
         note("a save that could not be finished was taken back before a write");
-    return r != SaveRecovery::damaged_list && r != SaveRecovery::unresolved;
+    const bool refused = r == SaveRecovery::damaged_list || r == SaveRecovery::unresolved;
+    if (refused && !refusal_told && save_tell)
+        save_tell("!The disk doesn't answer: your last save isn't yet whole on it. What changed since is kept for "
+                  "your next save.");
+    refusal_told = refused;
+    return !refused;
 }
 
 static std::string folder_name() { return std::string(save_folder) + "/"; }
@@ -1449,9 +1454,6 @@ static bool finish_behind(const SaveListEntry *e, int n, const char *list) {
     if (!t) return false;
     try {
         Tidied job{std::string(), nullptr, 0, in_place_paths(e, n), kept_names(e, n, list), save_folder};
-        char path[PATH_MAX_LEN];
-        for (int i = 0; i < n; i++)
-            if (folder_path(path, sizeof path, e[i].name, "")) files_behind.push_back(path);
         commits_behind++;
         tidy_behind({job});
         return true;
@@ -1863,12 +1865,17 @@ static SaveRecovery settle_lists() {
     if (n == -1) return SaveRecovery::damaged_list;
     journal_heads = n > 0 && entries[0].size >= 0;
     step_count = 0;
-    const bool put = check_staged(entries, n) < 0 && put_all_in_place(entries, n) < 0;
+    const bool whole = check_staged(entries, n) < 0;
+    const bool put = whole && put_all_in_place(entries, n) < 0;
     forget_journals();
     if (put && flush_in_place(entries, n)) {
         clear_kept(entries, n, list, false);
         return SaveRecovery::finished;
     }
+    // Past its list a commit may have been told saved: only a file it staged that is found damaged,
+    // which can never be finished, takes it back. A disk that fails leaves it standing, its files as
+    // far as they went, for the next try to finish.
+    if (whole && !fault_damaged) return SaveRecovery::unresolved;
     return take_back_after(entries, n, list, rollback);
 }
 

@@ -12,7 +12,9 @@
 // damage of the unfinished save, which is then taken back. A commit that cannot finish is taken back whole before the save reports: the list becomes
 // "SAVE.ROLLBACK" and every file returns to what the last good save left. A crash before the list
 // leaves the last save as it was (the next load throws the staged files away); a crash after it is
-// finished by the next load, or taken back when it can't be finished.
+// finished by the next load. Once the save has reported, its commit is only ever finished: a disk that
+// fails as a list left standing is finished leaves the list standing for the next try (only a damaged
+// staged file, which can't be finished, takes the commit back).
 // A commit is durable, so that a power cut keeps it as a crash would: every staged file is flushed to the
 // disk before the list names it, the list with the folder before any file goes in place, and the files
 // put in place with the folder before the list goes: three waits on the disk at most, whatever the
@@ -96,16 +98,22 @@ bool save_read_stretches(const char *path, void *base, const SaveStretch *stretc
 // Writes `size` bytes at `offset` of a file that is rewritten in place: inside a save they join the
 // file's journal and reach the file at the commit; outside a save they are written at once (once
 // save_settle_before_write lets them).
-bool save_write_at(const char *path, long offset, const void *buf, size_t size);
+[[nodiscard]] bool save_write_at(const char *path, long offset, const void *buf, size_t size);
 
 // Asked before `path`, a file of the character folder, is written in place outside a save (a record of
 // the creature file or of the store, a cell of the world, a village): a commit whose list still stands
 // (its flush behind the game failed) is finished first, for finished later it would apply its journals
-// again over the newer bytes; so is a commit of that file whose flush is still under way behind the game. False when the commit stands still (it
-// can be neither finished nor taken back): the write must not go. Inside a save true, unless the save
-// found an earlier commit unsettled. save_write_at, save_target and save_remove ask it themselves
-// outside a save; a writer that opens a file of the folder by itself asks it first.
-bool save_settle_before_write(const char *path);
+// again over the newer bytes; a commit whose flush is still under way behind the game is waited for,
+// whatever file is written. False when the commit stands still (the disk fails as it is finished, or its
+// list is damaged): the write must not go, and the writer keeps what it would have written for the next
+// save, which finishes the commit first. She is told of it once (save_tell), until the commit is settled.
+// Inside a save true, unless the save found an earlier commit unsettled. save_write_at, save_target and
+// save_remove ask it themselves outside a save; a writer that opens a file of the folder by itself asks
+// it first.
+[[nodiscard]] bool save_settle_before_write(const char *path);
+// Where she is told that the folder refuses writes in place; null tells nothing. The rules send it to
+// her notes (game/loader.cpp).
+extern void (*save_tell)(const char *text);
 
 // Several changed stretches of a file at once, inside a save only: each `size` bytes at `offset` of
 // `base` (the file's whole new content) join the file's journal, in order. False outside a save or when
@@ -114,10 +122,10 @@ struct SaveStretch {
     long offset;
     size_t size;
 };
-bool save_write_stretches(const char *path, const void *base, const SaveStretch *stretches, int n);
+[[nodiscard]] bool save_write_stretches(const char *path, const void *base, const SaveStretch *stretches, int n);
 // The same for a part of a file: `bytes` is what the file holds from `origin` on once the save commits,
 // and each stretch's offset counts from `origin`.
-bool save_write_stretches_at(const char *path, long origin, const void *bytes, const SaveStretch *stretches, int n);
+[[nodiscard]] bool save_write_stretches_at(const char *path, long origin, const void *bytes, const SaveStretch *stretches, int n);
 
 // Puts a staged file in place over its file; a test may point it elsewhere to make a rename fail.
 extern int (*save_rename)(const char *from, const char *to);

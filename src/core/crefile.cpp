@@ -36,13 +36,15 @@ void cre_file_path(char *buf, size_t size) { snprintf(buf, size, "%s/%s.CRS", Ch
 
 // The records a save wrote into the creature file's journal, by record number, kept until that save
 // has committed: the file holds them only then, and every read of the file here sees them first. A
-// save that failed leaves them here: they join the next save, or the file at the next write outside
-// one. They belong to one character's file.
+// save that failed leaves them here, and so does a write outside a save that the folder refused (a
+// save left unfinished on a failing disk): they join the next save, or the file at the next write
+// outside one. They belong to one character's file.
 static std::map<long, CreatureStruct> pending;
 static std::string pending_path;
 
 static void forget_pending() { pending.clear(); }
 static void let_go_kept();
+static void write_failed(const char *path);
 
 void cre_file_forget() {
     let_go_kept();
@@ -153,22 +155,33 @@ static bool write_record(FILE *f, long k, const CreatureStruct &c) {
     return fwrite(&c, sizeof c, 1, f) == 1 && fflush(f) == 0;
 }
 
+// Inside a save: the records left waiting join the file's journal, before the save's first record.
+static bool stage_waiting(const char *path) {
+    if (save_staged_as(path) == 1) return true;
+    for (const auto &p : pending)
+        if (!save_write_at(path, p.first * (long)sizeof p.second, &p.second, sizeof p.second)) return false;
+    if (!pending.empty()) save_after_commit(forget_pending);
+    return true;
+}
+
 // Inside a save the record joins the creature file's journal and reaches the file only when the
-// whole save is committed (what a failed save left waiting joins it first); outside a save it is
-// written at once, after what a failed save left waiting.
+// whole save is committed (what was left waiting joins it first); outside a save it is written at
+// once, after what was left waiting. A write the folder refuses (she is told) leaves the record
+// waiting for the next save: it stands for the game as written.
 static bool store_record(FILE *f, const char *path, long k, const CreatureStruct &c) {
     if (k < 0) return false;
     const size_t size = sizeof c;
     if (save_running()) {
-        if (save_staged_as(path) != 1)
-            for (const auto &p : pending)
-                if (!save_write_at(path, p.first * (long)size, &p.second, size)) return false;
-        if (!save_write_at(path, k * (long)size, &c, size)) return false;
+        if (!stage_waiting(path) || !save_write_at(path, k * (long)size, &c, size)) return false;
         pending[k] = c;
         save_after_commit(forget_pending);
         return true;
     }
-    if (!save_settle_before_write(path)) return false;   // a commit left standing goes in first
+    // A commit left standing goes in first.
+    if (!save_settle_before_write(path)) {
+        pending[k] = c;
+        return true;
+    }
     for (const auto &p : pending)
         if (!write_record(f, p.first, p.second)) return false;
     pending.clear();
@@ -209,6 +222,13 @@ int Talleta_RealCreature(const CreatureStruct &c, int n) {
     return ok ? 1 : 0;
 }
 
+void cre_file_put_back(const CreatureStruct &c, int n) {
+    if (Talleta_RealCreature(c, n)) return;
+    char path[1200];
+    cre_file_path(path, sizeof path);
+    write_failed(path);
+}
+
 void SotuNPC_omatunto(unsigned s) {
     if (s < (unsigned)CRE_DATAID) return;
     // A creature of the local area carries the mark back to the file when the map is left.
@@ -225,7 +245,7 @@ void SotuNPC_omatunto(unsigned s) {
     if (!ok || r.kind == CK_NONE) return;
     r.stateflags |= 8u;
     r.conscience = Plr.minutes;
-    Talleta_RealCreature(r, (int)s);
+    cre_file_put_back(r, (int)s);
 }
 
 int SaveNewRealCreature(CreatureStruct &c) {
@@ -336,7 +356,8 @@ void save_creatures() {
     FILE *f = open_path(path, "r+b");
     if (!f) return;
     const long records = file_records(f);
-    bool ok = true;
+    // What was left waiting goes with the save, whether or not a creature of the area is written.
+    bool ok = !save_running() || stage_waiting(path);
     for (int s = 0; s < CRE_COUNT; s++) {
         CreatureStruct &c = Cre[s];
         const int n = RealCreaturePos[s];
@@ -351,13 +372,17 @@ void save_creatures() {
 }
 
 void CarcassSave() {
+    bool ok = true;
     for (const DataStruct &d : Data) {
         if (d.type != DT_CARCASS || d.id < (uint32_t)CRE_DATAID) continue;
         const uint32_t s = d.id - CRE_DATAID;
         if (s >= (uint32_t)CRE_COUNT || RealCreaturePos[s] < CRE_DATAID) continue;
         Cre[s].mode = CM_CARCASS;
-        Talleta_RealCreature(Cre[s], RealCreaturePos[s]);
+        if (!Talleta_RealCreature(Cre[s], RealCreaturePos[s])) ok = false;
     }
+    char path[1200];
+    cre_file_path(path, sizeof path);
+    if (!ok) write_failed(path);
 }
 
 int sotubased_corpse_age(int s) {

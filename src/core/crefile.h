@@ -41,8 +41,13 @@ struct CreFileMark {
 };
 void cre_file_mark(CreFileMark &mark);
 void cre_file_back_to(const CreFileMark &mark);
-// Writes c over the file's record n - 1000; nothing for n below 1000. 1 when written.
-int Talleta_RealCreature(const CreatureStruct &c, int n);
+// Writes c over the file's record n - 1000; nothing for n below 1000. 1 when the record stands: written,
+// or, while her folder refuses writes (she is told), kept for the next save and read as the file's;
+// 0 when nothing changed.
+[[nodiscard]] int Talleta_RealCreature(const CreatureStruct &c, int n);
+// Talleta_RealCreature for a record put back as it was (a made creature undone): she is told when
+// nothing could be written.
+void cre_file_put_back(const CreatureStruct &c, int n);
 // Gives c the first free record or a new one at the end; answers its number (1000 + record).
 int SaveNewRealCreature(CreatureStruct &c);
 // Whether a slot of the area's creature table is free for a creature brought in.

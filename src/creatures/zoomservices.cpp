@@ -47,7 +47,8 @@ int cr_teleport(int n, int x, int y) {
         for (DataStruct &d : Zoom.data) {
             if (d.type != 0 && d.type != DT_FREED) continue;
             Keskeyta_Puuha(n, -1);
-            Talleta_RealCreature(Cre[n], RealCreaturePos[n]);
+            // A record that can't be written leaves it where it is.
+            if (RealCreaturePos[n] >= CRE_DATAID && !Talleta_RealCreature(Cre[n], RealCreaturePos[n])) break;
             memset(&d, 0, sizeof d);
             d.type = DT_CREATURE;
             d.x = d.y = 30;

@@ -108,6 +108,8 @@ void loader_log(const char *topic, const char *text) { debuglog(topic, text); }
 // What a save had to mend goes to the system log.
 static void note_save(const char *text) { debuglog("_system", text); }
 [[maybe_unused]] static const bool saves_noted = (save_note = note_save, true);
+// A write her folder refuses is told to her.
+[[maybe_unused]] static const bool refusals_told = (save_tell = loader_say, true);
 
 void char_ext_path(char *buf, size_t size, const char *ext) {
     snprintf(buf, size, "%s/%s.%s", CharacterPath, CharacterFile, ext);

@@ -281,7 +281,7 @@ QuestStruct Quest_AnimalForestCover(int giver, int x, int y) {
     const int beastno = land_save_new(beast, made);
     if (!beastno || !hide_on_map(place.x, place.y, stored, beastno)) {
         if (beastno) land_undo(made);
-        Talleta_RealCreature(was, stored);
+        cre_file_put_back(was, stored);
         return give_up(qS, sivuqS.id);
     }
     Cre[animal].stateflags |= HIDDEN_IN_COVER;

@@ -58,19 +58,24 @@ int land_save_new(CreatureStruct &c, CreUndo &undo) {
 void land_undo(const CreUndo &undo) {
     if (undo.number < CRE_DATAID) return;
     if (undo.number - CRE_DATAID < undo.records) {
-        Talleta_RealCreature(undo.was, undo.number);
+        cre_file_put_back(undo.was, undo.number);
         return;
     }
     // Inside a save the new record stands in its journal, which can't shorten the file: it is freed.
     if (save_running()) {
         static const CreatureStruct blank{};
-        Talleta_RealCreature(blank, undo.number);
+        cre_file_put_back(blank, undo.number);
         return;
     }
     char path[1200];
     cre_file_path(path, sizeof path);
     // A commit left standing goes in first: finished later, its journal would not fit the cut file.
-    if (!save_settle_before_write(path)) return;
+    // While the folder refuses the cut, the record is freed instead, with the next save.
+    if (!save_settle_before_write(path)) {
+        static const CreatureStruct blank{};
+        cre_file_put_back(blank, undo.number);
+        return;
+    }
     if (truncate(path, (off_t)undo.records * (off_t)sizeof(CreatureStruct)) != 0 || !undo.tail) return;
     if (FILE *f = fopen(path, "ab")) {
         fwrite(undo.tailbytes, 1, undo.tail, f);

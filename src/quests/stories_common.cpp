@@ -77,7 +77,7 @@ int stored_map_made(int x, int y) {
 void unmake_person(unsigned s) {
     static CreatureStruct blank;
     memset(&blank, 0, sizeof blank);
-    Talleta_RealCreature(blank, (int)s);
+    cre_file_put_back(blank, (int)s);
 }
 
 unsigned new_person_placed(CreatureStruct &c, int x, int y) {

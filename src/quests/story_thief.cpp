@@ -337,7 +337,7 @@ QuestStruct Quest_BirdThief(CreatureStruct *giver, int x, int y) {
         !spawn_sotucre_on_zoommap(born, s.vx, s.vy)) {
         static CreatureStruct blank;
         memset(&blank, 0, sizeof blank);
-        Talleta_RealCreature(blank, born);
+        cre_file_put_back(blank, born);
         return story_qS;
     }
 

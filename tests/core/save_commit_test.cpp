@@ -815,7 +815,7 @@ TEST(SaveCommit, AKillAtAnyStepLeavesEveryFileUnderItsName) {
         ASSERT_TRUE(write_atomic(gone.c_str(), "quest", 5));
         const int ended = forked_commit([&] {
             char buf[1200];
-            save_write_at(store.c_str(), 2, "ab", 2);
+            (void)save_write_at(store.c_str(), 2, "ab", 2);
             write_atomic(save_target(table.c_str(), buf, sizeof buf), "new table", 9);
             write_atomic(save_target(other.c_str(), buf, sizeof buf), "new other", 9);
             save_remove(gone.c_str());   // a quest file the save removes
@@ -840,46 +840,84 @@ TEST(SaveCommit, AKillAtAnyStepLeavesEveryFileUnderItsName) {
 
 // The flush behind the game fails: the commit's list stands and the game plays on. A write in place
 // before the next save (a record of the creature file or of the store, a cell of the world, a village)
-// finishes the commit first: the next save never writes its journal again over the newer bytes.
+// finishes the commit first: the next save never writes its journal again over the newer bytes. Should
+// the disk fail again as the write finishes it, the commit she was told of stands all the same: the
+// write is refused (she is told once), a creature's record waits for the next save, which the mended
+// disk lets finish the commit and write it.
 TEST(SaveCommit, AWriteInPlaceAfterAFailedFlushBehindTheGameStandsAfterTheNextSave) {
     oxatest::TempDir dir;
+    oxatest::reset_loader_tables();   // no creature of the area goes with the saves
     copy_bounded(CharacterPath, sizeof CharacterPath, dir.path().c_str());
     copy_bounded(CharacterFile, sizeof CharacterFile, "AINO");
     const std::string crs = dir.path() + "/AINO.CRS", other = dir.path() + "/OTHER.DAT";
     const std::string saved(2 * sizeof(CreatureStruct), '0'), written = "00XY" + saved.substr(4);
     static CreatureStruct home;
     home.kind = 1;
+    const std::string told = "00ab" + saved.substr(4);
     char b[1200];
-    const struct { const char *how; std::function<bool()> write; } rows[] = {
-        {"a record", [&] { return save_write_at(crs.c_str(), 2, "XY", 2); }},
-        {"the file whole", [&] { return save_write_file(crs.c_str(), written.data(), written.size()); }},
-        {"by its own name", [&] { return write_atomic(save_target(crs.c_str(), b, sizeof b), written.data(), written.size()); }},
-        {"a creature sent home", [&] { return Talleta_RealCreature(home, CRE_DATAID) == 1; }},
-        {"removed", [&] { return save_remove(crs.c_str()), true; }},
+    const struct {
+        const char *how;
+        std::function<bool()> write;
+        bool fails_again;
+        std::string stands;   // after the next save; "" as the write left it
+    } rows[] = {
+        {"a record", [&] { return save_write_at(crs.c_str(), 2, "XY", 2); }, false, ""},
+        {"the file whole", [&] { return save_write_file(crs.c_str(), written.data(), written.size()); }, false, ""},
+        {"by its own name", [&] { return write_atomic(save_target(crs.c_str(), b, sizeof b), written.data(), written.size()); }, false, ""},
+        {"a creature sent home", [&] { return Talleta_RealCreature(home, CRE_DATAID) == 1; }, false, ""},
+        {"removed", [&] { return save_remove(crs.c_str()), true; }, false, ""},
+        {"a record refused", [&] { return !save_write_at(crs.c_str(), 2, "XY", 2); }, true, told},
+        {"two creatures sent home", [&] { return Talleta_RealCreature(home, CRE_DATAID + 1) + Talleta_RealCreature(home, CRE_DATAID + 1) == 2; },
+         true, told.substr(0, sizeof home) + std::string((const char *)&home, sizeof home)},
     };
     static std::thread::id game;
+    static int tellings;
     game = std::this_thread::get_id();
+    void (*const tell)(const char *) = save_tell;
+    save_tell = [](const char *) { tellings++; };
     for (const auto &r : rows) {
         SCOPED_TRACE(r.how);
         ASSERT_TRUE(write_atomic(crs.c_str(), saved.data(), saved.size()));
         save_flush = save_tidy_behind = 1;
         save_flush_step = [] { return std::this_thread::get_id() == game; };
         save_begin();
-        save_write_at(crs.c_str(), 2, "ab", 2);
+        EXPECT_TRUE(save_write_at(crs.c_str(), 2, "ab", 2));
         EXPECT_TRUE(save_commit());
         save_tidy_wait();
         save_flush_step = nullptr;
         EXPECT_TRUE(dir.exists("SAVE.COMMIT")) << "the flush behind failed";
+        if (r.fails_again) save_flush_step = [] { return false; };
+        tellings = 0;
         EXPECT_TRUE(r.write());
+        EXPECT_EQ(tellings, r.fails_again ? 1 : 0);
+        save_flush_step = nullptr;
         const std::string after = dir.exists("AINO.CRS") ? dir.read_file("AINO.CRS") : "(gone)";
-        save_begin();   // the next save
+        save_begin();   // the next save, with the creature file as the game saves it
         EXPECT_TRUE(save_write_at(other.c_str(), 0, "o", 1));
+        save_creatures();
         EXPECT_TRUE(save_commit());
         save_tidy_wait();
         save_flush = save_tidy_behind = 0;
-        EXPECT_EQ(dir.exists("AINO.CRS") ? dir.read_file("AINO.CRS") : "(gone)", after) << "the write stands";
+        EXPECT_EQ(dir.exists("AINO.CRS") ? dir.read_file("AINO.CRS") : "(gone)", r.stands.empty() ? after : r.stands);
         EXPECT_FALSE(dir.exists("SAVE.COMMIT"));
     }
+    save_tell = tell;
+    // While that flush is still under way behind the game, a write in place of any file waits for it:
+    // the list is never finished beside the tidier removing its names.
+    static std::string noted;
+    void (*const note)(const char *) = save_note;
+    save_note = [](const char *text) { noted += text; };
+    save_flush = save_tidy_behind = 1;
+    save_flush_step = [] { return std::this_thread::get_id() == game || usleep(200000) == 0; };
+    save_begin();
+    EXPECT_TRUE(save_write_at(crs.c_str(), 2, "cd", 2));
+    EXPECT_TRUE(save_commit());
+    EXPECT_TRUE(save_write_at(other.c_str(), 0, "p", 1));
+    save_tidy_wait();
+    save_flush_step = nullptr;
+    save_flush = save_tidy_behind = 0;
+    save_note = note;
+    EXPECT_EQ(noted, "");
     CharacterPath[0] = CharacterFile[0] = 0;
 }
 
@@ -1024,7 +1062,7 @@ TEST(SaveCommit, StagedFilesAreCheckedAndKeptOldBytesOnlyTakeBackWhatWasApplied)
         kill_at = row.kill;
         ASSERT_EQ(forked_commit([&] {
                       char buf[1200];
-                      save_write_at(store.c_str(), 2, "ab", 2);
+                      (void)save_write_at(store.c_str(), 2, "ab", 2);
                       write_atomic(save_target(table.c_str(), buf, sizeof buf), "new table", 9);
                   }),
                   0);
