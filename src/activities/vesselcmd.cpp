@@ -89,7 +89,8 @@ static float contents_of(const ItemStruct &it) { return it.vessel != 0 ? it.weig
 
 // One unit of a slot in a slot of its own with its own record; answers that slot, -1 when there is
 // no room for it (nothing changed).
-[[nodiscard]] static int take_one(int slot) {
+[[nodiscard]]
+static int take_one(int slot) {
     if (Plr.inv_count[slot] == 1) return Slotista_Uniikki(slot) ? slot : -1;
     for (int s = 0; s < PLR_SLOTS; s++)
         if (Plr.inv_obj[s] == 0) {

@@ -77,6 +77,9 @@ TEST_F(InPlaceFullTable, EveryCommandOnAThingOfHerPackChangesNothing) {
              return (slot = give("Rye bread", 3, [](ItemStruct &it) { it.weight = it.fullweight = 1.0f; })) >= 0;
          },
          [&] { return std::vector<int>{SDLK_e, menu_letter(slot, IT_FOOD), SDLK_SPACE, SDLK_SPACE, SDLK_ESCAPE}; }},
+        {"eat a loaf of the catalogue, as a creature's pack hands it over",
+         [&] { return (slot = Lisaa_Inventoryyn(object("Flat rye bread", 1), 1, 0, -1)) >= 0; },
+         [&] { return std::vector<int>{SDLK_e, menu_letter(slot, IT_FOOD), SDLK_SPACE, SDLK_SPACE, SDLK_ESCAPE}; }},
         {"drink from one of three cups",
          [&] {
              Plr.thirst = 5000;
