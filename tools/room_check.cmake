@@ -106,6 +106,7 @@ foreach(f ${files})
     endif()
     string(REGEX REPLACE "^template *<[^>]*> *" "" head "${line}")
     string(REGEX REPLACE "^__attribute__ *\\(\\([^)]*\\)\\) *" "" head "${head}")
+    string(REGEX REPLACE "^<open><open>[A-Za-z_:, ]*<close><close> *" "" head "${head}")   # [[nodiscard]]
     set(name "")
     if(head MATCHES "${DEF}" AND NOT head MATCHES "${NOT_DEF}")
       string(FIND "${head}" "(" open)

@@ -57,14 +57,15 @@ void QuaffIt(int slot) {
     float amount = nestetarve(value);
     if (amount < 0.1f) amount = 0.1f;
     if (amount > item.weight) amount = item.weight;
-    Slotista_Uniikki(slot);
+    // Room before she drinks: the cup made her own, then what the drink takes of it.
+    if (!objects_room(uniikki_records(slot) + kulutus_records(slot, amount)) || !Slotista_Uniikki(slot)) return;
     obj = Plr.inv_obj[slot];
     int seconds = drink_seconds(amount);
     if (!realbasicspend(seconds / 60, seconds % 60, "drinking", 0)) return;
+    if (Kuluta_PlrItem(slot, amount) < 0.0f) return;
     drinknote(amount, obj);
     Ravitse(-1, value, item, amount, 1);
     herb_effects_taken(item);
-    Kuluta_PlrItem(slot, amount);
     Nayta_Perustarpeet(1);
 }
 

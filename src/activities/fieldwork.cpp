@@ -186,13 +186,15 @@ int AGRICULTURE_plant() {
         Note(MSG("PLANT_NOT_YET"));
         return 0;
     }
+    const float sown = amount > 0.0f ? amount : seed.weight;
+    if (!objects_room(kulutus_records(slot, sown))) return 0;   // what sowing stores, before the square changes
     for (int i = 0; i < DATA_MAX; i++) {
         const DataStruct &d = Data[i];
         if ((d.type == DT_PLANT || d.type == DT_PLANT_DORMANT || d.type == DT_PLANT_PICKED) && d.x == x && d.y == y)
             CrunchData(i);
     }
+    if (Kuluta_PlrItem(slot, sown) < 0.0f) return 0;
     const int roll = Kayta_Taitoa(0, 0, "AGRICULTURE", LEARN_EIGHT);
-    Kuluta_PlrItem(slot, amount > 0.0f ? amount : seed.weight);
     const int today = (int)Plr.daynumber;
     ClearDTEMP();
     DTEMP.type = DT_PLANT;

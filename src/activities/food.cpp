@@ -79,6 +79,8 @@ void eat(int slot) {
         Note("!It tastes far too bad to be eaten just like that!");
         return;
     }
+    // Room for what eating stores, before anything of the food changes or a minute passes.
+    if (!objects_room(kulutus_records(slot, need > item.weight ? item.weight : need))) return;
     if (obj >= OBJ_PLAYER_FIRST && obj <= OBJ_PLAYER_LAST) PlayerObj[obj - OBJ_PLAYER_FIRST] = item;
     Tunnista_Laatu(obj);
     item = ObjToItem(obj);
@@ -118,8 +120,9 @@ void eat(int slot) {
     taste_note(taste);
     copy_bounded(SPEND_SAMPLE, sizeof SPEND_SAMPLE, "EAT");
     if (!realbasicspend(seconds / 60, seconds % 60, "eating", 0)) return;
-    Ravitse(-1, value, item, need, 0);
     const float taken = Kuluta_PlrItem(slot, need);
+    if (taken < 0.0f) return;
+    Ravitse(-1, value, item, need, 0);
     if (item.weight > taken + 0.0001f) {
         Plr.stomach = 255;
         named_note("EAT_PARTIAL", item);

@@ -25,6 +25,7 @@
 #include "core/records.h"
 #include "items/plants.h"
 #include "items/culturegoods.h"
+#include "items/inventory.h"
 
 static int player_culture() { return Plr.culture; }
 
@@ -181,7 +182,8 @@ void tunnista_invkasvit(int mark) {
         ItemStruct it = ObjToItem(n);
         if (!onko_kasvikuntaa(it) || it.plantname != mark) continue;
         it.plantname = 1;
-        ItemToObjpos(it, n);
+        // A plant of the catalogue is named in a record of its own: the row itself stays as it is.
+        if (const int own = slot_own_record(s)) ItemToObjpos(it, own);
     }
 }
 

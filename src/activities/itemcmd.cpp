@@ -343,14 +343,13 @@ void applySkull_teeth(int slot) {
     }
     if (!cutting_tool_carried("Remove teeth from a skull")) return;
     // The teeth stored ahead, and room for the skull's own record: with no room the skull keeps them.
-    if (!Luo_Esineen_Itempos(teeth) || !objects_room(1)) return;
+    if (!Luo_Esineen_Itempos(teeth) || !objects_room(uniikki_records(slot))) return;
     // The teeth leave the skull only once the time for removing them was spent.
     if (!basicspend(n, "Removing teeth from a skull")) return;
     const int pos = Plr.inv_obj[slot];
     if (!valid_slot(slot) || ObjToItem(pos).cover[0] != n) return;
-    Slotista_Uniikki(slot);
+    if (!Slotista_Uniikki(slot)) return;
     const int own = Plr.inv_obj[slot];
-    if (own < OBJ_PLAYER_FIRST || own > OBJ_PLAYER_LAST) return;
     const int teethpos = Luo_Esineen_Itempos(teeth);
     if (!teethpos) return;   // found again, as stored ahead
     PlayerObj[own - OBJ_PLAYER_FIRST].cover[0] = 0;
@@ -411,6 +410,7 @@ void wieldCmd(int slot, int verbose) {
         return;
     }
     if (puuhausvammaus(CRE_PLAYER, 8, 0, "wield anything")) return;
+    if (!objects_room(uniikki_records(slot))) return;   // its own record, before a hand is freed for it
     // Only a fully disabled hand counts.
     const int first = (int)INVALIDITEETTI(CRE_PLAYER, 3, 1), second = (int)INVALIDITEETTI(CRE_PLAYER, 3, 2);
     int hand = 0, taken_off = 0;

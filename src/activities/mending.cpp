@@ -109,7 +109,7 @@ int Korjaa_Vaatteita() {
         Note(fill_words("!Unfortunately this %s has been worn out beyond repair.", {lower_name(item)}));
         return 0;
     }
-    Slotista_Uniikki(slot);
+    if (!Slotista_Uniikki(slot)) return 0;   // no room for the piece's own record: nothing is mended
     pos = Plr.inv_obj[slot];
     int minutes = mend_minutes(item);
     one_line_list(material, item.fullweight - item.weight, 0);   // empties the lists first

@@ -312,7 +312,8 @@ int SURVIVAL_icehole() {
 
 void light(int slot, int on) {
     if (slot < 0 || slot >= PLR_SLOTS || Plr.inv_count[slot] <= 0 || Plr.inv_obj[slot] == 0) return;
-    if (Plr.inv_obj[slot] < OBJ_PLAYER_FIRST || Plr.inv_obj[slot] > OBJ_PLAYER_LAST) Slotista_Uniikki(slot);
+    // A light of the catalogue gets its own record first: the row itself is never lit.
+    if ((Plr.inv_obj[slot] < OBJ_PLAYER_FIRST || Plr.inv_obj[slot] > OBJ_PLAYER_LAST) && !Slotista_Uniikki(slot)) return;
     ItemStruct it = ObjToItem(Plr.inv_obj[slot]);
     char name[41];
     item_name(it, name);

@@ -109,10 +109,11 @@ int applyVasta(int slot) {
         Note("!You don't feel comfortably warm yet to use vasta.");
         return 0;
     }
+    if (!objects_room(kulutus_records(slot, 0.025f))) return 0;   // the whisk's own record, before the minutes
     Note(":You start gently beating your body with vasta.");
     play_sample("sauna_vasta", 0);
     if (!basicspend(10, "using vasta")) return 1;
-    Kuluta_PlrItem(slot, 0.025f);
+    if (Kuluta_PlrItem(slot, 0.025f) < 0.0f) return 1;
     Note("#You feel relaxed.");
     return 1;
 }
@@ -200,7 +201,7 @@ int Apply(int slot) {
         applyVasta(slot);
         return 1;
     }
-    Slotista_Uniikki(slot);
+    if (!Slotista_Uniikki(slot)) return 0;   // no room for its own record: nothing is applied
     const int pos = Plr.inv_obj[slot];
     Item = ObjToItem(pos);
     ItemStruct *own = slot_item(slot);

@@ -88,12 +88,10 @@ static bool free_item(const ItemStruct &it) { return it.ownersoc == 0 || (it.own
 static float contents_of(const ItemStruct &it) { return it.vessel != 0 ? it.weight : 0.0f; }
 
 // One unit of a slot in a slot of its own with its own record; answers that slot, -1 when there is
-// no room for it.
+// no room for it (nothing changed).
+[[nodiscard]]
 static int take_one(int slot) {
-    if (Plr.inv_count[slot] == 1) {
-        Slotista_Uniikki(slot);
-        return slot;
-    }
+    if (Plr.inv_count[slot] == 1) return Slotista_Uniikki(slot) ? slot : -1;
     for (int s = 0; s < PLR_SLOTS; s++)
         if (Plr.inv_obj[s] == 0) {
             const int own = Esineesta_Uniikki(ObjToItem(Plr.inv_obj[slot]));
@@ -218,7 +216,7 @@ void fillCmd(int slot) {
         Note("!You can't store different kinds of stuff in one container!");
         return;
     }
-    Slotista_Uniikki(slot);
+    if (!Slotista_Uniikki(slot)) return;
     int x = 0, y = 0;
     getaheadxy(-1, &x, &y);
     if (avovesi(x, y)) {
@@ -419,9 +417,10 @@ void Tyhjenna_InventoryAstia(int slot) {
         Note(fill_marks("!Emptying the %s will discard its contents for good.", ekuvaus(pos, 1, 0)));
         if (!KyllaEi("Do you really want to empty it?")) return;
     }
+    // Room for the unit taken, its own record and the vessel given back, before anything is poured out.
+    if (!objects_room(1 + kulutus_records(slot, 1000.0f))) return;
     const int one = take_one(slot);
-    if (one < 0) return;
-    Kuluta_PlrItem(one, 1000.0f);
+    if (one < 0 || Kuluta_PlrItem(one, 1000.0f) < 0.0f) return;
     CrunchItems();
     for (int s = 0; s < PLR_SLOTS; s++)
         if (Plr.inv_obj[s]) Yhdista_Slottiin(s);
@@ -447,9 +446,9 @@ void scoop(int slot) {
         Note(MSG("SAUNA_NO_STOVE"));
         return;
     }
+    if (!objects_room(1 + kulutus_records(slot, 0.25f))) return;
     const int one = take_one(slot);
-    if (one < 0) return;
-    Kuluta_PlrItem(one, 0.25f);
+    if (one < 0 || Kuluta_PlrItem(one, 0.25f) < 0.0f) return;
     CrunchItems();
     Note(MSG("SAUNA_THROW_WATER"));
     TurnUsed = 1;

@@ -204,12 +204,11 @@ int ObjToPlayerObj(int n) {
     return store_at_blank(Temp_Item);
 }
 
+// Only a stored record is written: a number below them is the scratch item or a catalogue row, never
+// a record's index, and storing there would write over another thing.
 int ItemToObjpos(const ItemStruct &item, int n) {
-    int rec;
-    if (is_stored(n)) rec = n - OBJ_PLAYER_FIRST;
-    else if (n >= 0 && n < PLAYEROBJ_COUNT) rec = n;
-    else return 0;
-    PlayerObj[rec] = item;
+    if (!is_stored(n)) return 0;
+    PlayerObj[n - OBJ_PLAYER_FIRST] = item;
     return 1;
 }
 

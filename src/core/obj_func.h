@@ -228,13 +228,14 @@ ItemStruct ObjToItem(int n);
 int  AnyObjToObj(int n);           // loads Item; 0 when Item was cleared instead
 
 // ---- storers ----
-int Luo_Esineen_Itempos(const ItemStruct &item);   // an equal stored item's number, or a new one
-int Esineesta_Uniikki(const ItemStruct &item);     // always a new record
-int ObjToPlayerObj(int n);
+[[nodiscard]] int Luo_Esineen_Itempos(const ItemStruct &item);   // an equal stored item's number, or a new one
+[[nodiscard]] int Esineesta_Uniikki(const ItemStruct &item);     // always a new record
+[[nodiscard]] int ObjToPlayerObj(int n);
 // Room for n new objects (the maintenance run at once when short); false, and she is told, without.
-bool objects_room(int n);
+[[nodiscard]] bool objects_room(int n);
 void objects_recent_reset();       // per-game: the objects stored last were another game's
-int ItemToObjpos(const ItemStruct &item, int n);   // 1 written, 0 refused
+// Writes the item over stored record n; 0 when n is no stored record (nothing written).
+int ItemToObjpos(const ItemStruct &item, int n);
 void keepthisobj(int n);
 void keepcreobjs(const CreatureStruct &cr);
 

@@ -167,6 +167,9 @@ void Heita() {
         return;
     }
     if (carcass_item_kept(Plr.inv_obj[slot])) return;
+    // The missile's own record is asked for before a bow is taken up or a turn goes (an arrow is
+    // made its own once more as it is wielded).
+    if (!objects_room(uniikki_records(slot) + (onko_NUOLI(chosen) ? 1 : 0))) return;
     int launcher = 0;
     if (onko_NUOLI(chosen)) {
         launcher = ready_arrow(slot, delay);
@@ -175,7 +178,7 @@ void Heita() {
         TARGET_ITEM = Plr.inv_obj[slot];
         Note(MSG("PREPARE_TO_THROW"));
     }
-    Slotista_Uniikki(slot);
+    if (!Slotista_Uniikki(slot)) return;
     if (delay) world_services.creature_pass();
     UPDATE_SCREEN = 1;
     if (TACTICAL_ADVANTAGE != -1 && (Plr.command_flags & (4 | 8))) {

@@ -52,10 +52,11 @@ int Sailioi(int content, int vessel, int liquid, float amount) {
     item.vessel = (uint32_t)real_vessel;
     item.fullweight = holder.fullweight;
     item.weight = amount < holder.fullweight ? amount : holder.fullweight;
-    int pos = content;
-    if (liquid != 0) pos = Luo_Esineen_Itempos(item);
-    if (pos >= OBJ_PLAYER_FIRST) ItemToObjpos(item, pos);
-    return pos;
+    // A content of the catalogue gets a record of its own: the row itself is never written.
+    const bool own = liquid == 0 && content >= OBJ_PLAYER_FIRST && content <= OBJ_PLAYER_LAST;
+    if (!own) return Luo_Esineen_Itempos(item);
+    ItemToObjpos(item, content);
+    return content;
 }
 
 float rootwt(const char *size) {

@@ -191,27 +191,39 @@ int Siirra_Esineet(int x, int y) {
 
 // ---- one unit apart ----
 
-void Slotista_Uniikki(int slot) {
-    if (slot < 0 || slot >= PLR_SLOTS || Plr.inv_obj[slot] == 0) return;
-    if (Plr.inv_obj[slot] < 1000) {
+int uniikki_records(int slot) {
+    if (slot < 0 || slot >= PLR_SLOTS || Plr.inv_obj[slot] == 0) return 0;
+    return stored(Plr.inv_obj[slot]) ? 1 : 2;
+}
+
+int slot_own_record(int slot) {
+    if (slot < 0 || slot >= PLR_SLOTS || Plr.inv_obj[slot] == 0) return 0;
+    if (!stored(Plr.inv_obj[slot])) {
         const int own = ObjToPlayerObj(Plr.inv_obj[slot]);
-        if (own == 0) return;   // no room for its own object: the slot keeps what it held
+        if (own == 0) return 0;
         Plr.inv_obj[slot] = own;
     }
-    int obj = Plr.inv_obj[slot];
+    return Plr.inv_obj[slot];
+}
+
+bool Slotista_Uniikki(int slot) {
+    if (slot < 0 || slot >= PLR_SLOTS || Plr.inv_obj[slot] == 0) return false;
+    // Room for every record first: a unit made its own on the record the whole stack shares would
+    // change every unit of it.
+    if (!objects_room(uniikki_records(slot))) return false;
+    const int obj = slot_own_record(slot);
+    if (obj == 0) return false;
+    const ItemStruct item = ObjToItem(obj);
+    const int own = Esineesta_Uniikki(item);
+    if (own == 0) return false;
     // The rest of the stack takes the next slot; a split adds nothing, so a full pack keeps it too.
     if (Plr.inv_count[slot] > 1) Lisaa_Jaon_Loput(obj, Plr.inv_count[slot] - 1, 0, slot + 1);
-    const ItemStruct item = ObjToItem(obj);
-    int own = Esineesta_Uniikki(item);
-    if (own != 0) {
-        fill_slot(slot, own, 1);
-        // An unpaid unit owed to a village: its debt follows it to its own record.
-        if ((item.ownerflags & OWN_UNPAID) && !(item.ownerflags & OWN_FREE) && item.ownersoc != 0)
-            replacedebtitem((int)item.ownersoc, obj, own);
-    } else {
-        Plr.inv_count[slot] = 1;
-    }
+    fill_slot(slot, own, 1);
+    // An unpaid unit owed to a village: its debt follows it to its own record.
+    if ((item.ownerflags & OWN_UNPAID) && !(item.ownerflags & OWN_FREE) && item.ownersoc != 0)
+        replacedebtitem((int)item.ownersoc, obj, own);
     laske_Load(-1);
+    return true;
 }
 
 enum { HAULED_MARK = 4 };   // the extra byte of a record in somebody's tow

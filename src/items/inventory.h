@@ -33,8 +33,14 @@ int Siirra_Esineet(int x, int y);
 extern char NAPPAIN[1024];
 
 // The slot's item becomes one unit with its own object record; the rest of the stack goes to the
-// next free slots, and an unpaid unit's debt follows it to its new record.
-void Slotista_Uniikki(int slot);
+// next free slots, and an unpaid unit's debt follows it to its new record. False when the object
+// table has no room for it: then nothing changes, and she has been told.
+[[nodiscard]] bool Slotista_Uniikki(int slot);
+// The records that making the slot's item a unit of its own stores: one, two for a catalogue row.
+int uniikki_records(int slot);
+// The slot's whole stack under a record of its own: a catalogue row is first stored as one. The
+// record's number, or 0 when the object table has no room (nothing changes, she has been told).
+[[nodiscard]] int slot_own_record(int slot);
 void pollution();                  // the command "D": discard own items here for good
 
 // The farming kit into the player's pack: pods, grains and seeds three times over, and a shovel.

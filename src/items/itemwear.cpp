@@ -136,11 +136,32 @@ static void lower_name(const ItemStruct &it, char *out, size_t size) {
     copy_bounded(out, size, StrLwr(item_name(it, n)));
 }
 
-// The used-up contents of a slot leave, and their vessel comes back empty into the same slot; the
-// slot it went to, -1 when none. Nothing new is carried, so a full pack takes it back all the same.
-// contents_pos is where the contents were booked before the slot was made their own.
-static int return_vessel(int slot, const ItemStruct &contents, int contents_pos, bool emptied_by_command) {
+// The empty vessel of used-up contents, stored before the contents leave: with no room for it the
+// contents stay. Its number, 0 with no room.
+static int emptied_vessel(const ItemStruct &contents) {
     ItemStruct vessel = ObjToItem((int)contents.vessel);
+    vessel.weight = 0.0f;
+    vessel.type = IT_CONTAINER;
+    vessel.subtype = 0;
+    vessel.vessel = 0;
+    vessel.fig[0] = vessel.fig[1] = vessel.fig[2] = 0;
+    vessel.raw = 0;
+    vessel.status = 0;
+    // Goods of a village carry their owner over to the vessel, and the village's debt entry follows.
+    if (contents.ownersoc != 0 && !(contents.ownerflags & OWN_FREE)) {
+        vessel.ownerword1 = contents.ownerword1;
+        vessel.ownerword2 = contents.ownerword2;
+        vessel.ownersoc = contents.ownersoc;
+        vessel.ownerflags = contents.ownerflags;
+        vessel.owner = contents.owner;
+    }
+    return Luo_Esineen_Itempos(vessel);
+}
+
+// The used-up contents have left the slot; their vessel `made` comes back empty into the same slot.
+// The slot it went to, -1 when none. Nothing new is carried, so a full pack takes it back all the same.
+// contents_pos is where the contents were booked before the slot was made their own.
+static int return_vessel(int slot, int made, const ItemStruct &contents, int contents_pos, bool emptied_by_command) {
     char line[300], name[41];
     if (emptied_by_command) {
         lower_name(contents, name, sizeof name);
@@ -151,38 +172,40 @@ static int return_vessel(int slot, const ItemStruct &contents, int contents_pos,
         if (at) snprintf(line, sizeof line, "%.*s%s%s", (int)(at - format), format, name, at + 2);
         else copy_bounded(line, sizeof line, format);
     } else {
-        lower_name(vessel, name, sizeof name);
+        lower_name(ObjToItem((int)contents.vessel), name, sizeof name);
         snprintf(line, sizeof line, "+The %s is empty now.", name);
     }
     Note(line);
-    vessel.weight = 0.0f;
-    vessel.type = IT_CONTAINER;
-    vessel.subtype = 0;
-    vessel.vessel = 0;
-    vessel.fig[0] = vessel.fig[1] = vessel.fig[2] = 0;
-    vessel.raw = 0;
-    vessel.status = 0;
-    // Goods of a village carry their owner over to the vessel, and the village's debt entry follows.
-    const bool owned = contents.ownersoc != 0 && !(contents.ownerflags & OWN_FREE);
-    if (owned) {
-        vessel.ownerword1 = contents.ownerword1;
-        vessel.ownerword2 = contents.ownerword2;
-        vessel.ownersoc = contents.ownersoc;
-        vessel.ownerflags = contents.ownerflags;
-        vessel.owner = contents.owner;
-    }
-    const int made = Luo_Esineen_Itempos(vessel);
-    if (!made) return -1;
     const int back = Lisaa_Jaon_Loput(made, 1, 0, slot);
-    if (owned) replacedebtitem((int)contents.ownersoc, contents_pos, made);
+    if (contents.ownersoc != 0 && !(contents.ownerflags & OWN_FREE)) replacedebtitem((int)contents.ownersoc, contents_pos, made);
     return back >= 0 && back < PLR_SLOTS && Plr.inv_obj[back] == made ? back : -1;
+}
+
+static bool slot_held(int slot) { return slot >= 0 && slot < PLR_SLOTS && Plr.inv_obj[slot] != 0; }
+
+// Its own unit, and the vessel that comes back when the contents are used up.
+static int records_for(int slot, bool used_up) {
+    const ItemStruct it = ObjToItem(Plr.inv_obj[slot]);
+    return uniikki_records(slot) + (used_up && !empty_vessel(it) && it.vessel != 0 ? 1 : 0);
+}
+
+int kulutus_records(int slot, float amount) {
+    if (!slot_held(slot)) return 0;
+    return records_for(slot, !(ObjToItem(Plr.inv_obj[slot]).weight - amount > 0.05f));
+}
+
+int lyhennys_records(int slot, int feet) {
+    if (!slot_held(slot)) return 0;
+    return records_for(slot, get_Item_pituus(ObjToItem(Plr.inv_obj[slot])) - feet <= 0);
 }
 
 float Kuluta_PlrItem(int slot, float amount, int *vessel_slot) {
     if (vessel_slot) *vessel_slot = -1;
-    if (slot < 0 || slot >= PLR_SLOTS || Plr.inv_obj[slot] == 0) return 0.0f;
+    if (!slot_held(slot)) return 0.0f;
+    // Room first for all it stores: the contents never go before their vessel has its record.
+    if (!objects_room(kulutus_records(slot, amount))) return KULUTA_NO_ROOM;
     const int booked = Plr.inv_obj[slot];   // the position a village's debt line names
-    Slotista_Uniikki(slot);
+    if (!Slotista_Uniikki(slot)) return KULUTA_NO_ROOM;
     const int obj = Plr.inv_obj[slot];
     ItemStruct it = ObjToItem(obj);
     const float old = it.weight;
@@ -193,7 +216,7 @@ float Kuluta_PlrItem(int slot, float amount, int *vessel_slot) {
             set_Item_pituus((int)std::ceil((float)get_Item_pituus(it) * remaining / old), it);
             it.fullweight = it.weight;
         }
-        ItemToObjpos(it, obj);
+        if (!ItemToObjpos(it, obj)) return 0.0f;
         Yhdista_Slottiin(slot);
         if (vessel_slot && it.vessel != 0) *vessel_slot = slot;
         return amount;
@@ -202,17 +225,20 @@ float Kuluta_PlrItem(int slot, float amount, int *vessel_slot) {
         if (vessel_slot) *vessel_slot = slot;
         return 0.0f;
     }
+    const int made = it.vessel != 0 ? emptied_vessel(it) : 0;
+    if (it.vessel != 0 && !made) return KULUTA_NO_ROOM;
     Poista_PlrItem(slot, 1);
     if (it.vessel == 0) return old;
-    const int back = return_vessel(slot, it, booked, amount == 1000.0f);
+    const int back = return_vessel(slot, made, it, booked, amount == 1000.0f);
     if (vessel_slot) *vessel_slot = back;
     return old;
 }
 
 int Lyhenna_PlrItem(int slot, int feet) {
-    if (slot < 0 || slot >= PLR_SLOTS || Plr.inv_obj[slot] == 0) return 0;
+    if (!slot_held(slot)) return 0;
+    if (!objects_room(lyhennys_records(slot, feet))) return KULUTA_NO_ROOM;
     const int booked = Plr.inv_obj[slot];
-    Slotista_Uniikki(slot);
+    if (!Slotista_Uniikki(slot)) return KULUTA_NO_ROOM;
     const int obj = Plr.inv_obj[slot];
     ItemStruct it = ObjToItem(obj);
     const int length = get_Item_pituus(it);
@@ -222,13 +248,15 @@ int Lyhenna_PlrItem(int slot, int feet) {
         if (it.unitkind == UK_COUNT) it.unitkind = UK_FEET;
         it.weight -= it.weight * share;
         it.fullweight -= it.fullweight * share;
-        ItemToObjpos(it, obj);
+        if (!ItemToObjpos(it, obj)) return 0;
         Yhdista_Slottiin(slot);
         return feet;
     }
     if (empty_vessel(it)) return 0;
+    const int made = it.vessel != 0 ? emptied_vessel(it) : 0;
+    if (it.vessel != 0 && !made) return KULUTA_NO_ROOM;
     Poista_PlrItem(slot, 1);
-    if (it.vessel != 0) return_vessel(slot, it, booked, false);
+    if (it.vessel != 0) return_vessel(slot, made, it, booked, false);
     return length;
 }
 

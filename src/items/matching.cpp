@@ -218,22 +218,25 @@ static void used(const Tarvike_Struct &t, int line, uint32_t count, float amount
 }
 
 // Takes `feet` of a tying item in a slot: whole pieces first, the last one shortened. Anything else
-// is used whole. Answers the feet taken, which fall short of `feet` when the slot holds less.
-static uint32_t take_length(int slot, uint32_t feet) {
+// is used whole. Answers the feet taken, which fall short of `feet` when the slot holds less, or
+// -1 when the object table has no room for the piece cut (nothing is taken).
+static int take_length(int slot, uint32_t feet) {
     ItemStruct it = ObjToItem(Plr.inv_obj[slot]);
     int piece = get_Item_pituus(it);
     if (piece <= 0 || !OnkoEsineId(it, 330)) {
         Poista_PlrItem(slot, 1);
-        return piece > 0 && (uint32_t)piece < feet ? (uint32_t)piece : feet;
+        return (int)(piece > 0 && (uint32_t)piece < feet ? (uint32_t)piece : feet);
     }
     int whole = ((int)feet + piece - 1) / piece;
     if (whole > Plr.inv_count[slot]) whole = Plr.inv_count[slot];
     whole -= 1;
     int rest = (int)feet - whole * piece;
-    if (whole > 0) Poista_PlrItem_NoCrunch(slot, whole);
     // The last piece is cut as any rope is cut: what stays keeps its share of the whole weight too.
+    // Its own record is asked for before any piece goes.
+    if (!objects_room(lyhennys_records(slot, rest))) return -1;
+    if (whole > 0) Poista_PlrItem_NoCrunch(slot, whole);
     const int cut = Lyhenna_PlrItem(slot, rest);
-    return (uint32_t)(whole * piece + (cut > 0 ? cut : 0));
+    return whole * piece + (cut > 0 ? cut : 0);
 }
 
 // A short piece or a light one meets only part of its line: the rest is asked for as pieces are.
@@ -316,8 +319,7 @@ int ot(int who, int line) {
     // stack that moved into its slot.
     if (dp < 0 && (t.id == OID_POT || t.id == OID_COOKING_POT) && ObjToItem(Plr.inv_obj[slot]).vessel != 0) {
         int back = -1;
-        Kuluta_PlrItem(slot, 1000.0f, &back);
-        if (back < 0) return -1;
+        if (Kuluta_PlrItem(slot, 1000.0f, &back) < 0.0f || back < 0) return -1;
         slot = back;
     }
     const int pos = dp >= 0 ? (int)Data[dp].id : Plr.inv_obj[slot];
@@ -360,13 +362,12 @@ int ot(int who, int line) {
         // the product will be put. A container on the ground stays reserved until the work is done.
         // Room is asked first for the emptied vessel and the container's own record: without it the
         // container would be taken from her and none given back.
-        if (!objects_room(2)) return -1;
+        if (!objects_room(1 + (slot >= 0 ? kulutus_records(slot, 1000.0f) : 0))) return -1;
         ItemStruct empty;
         if (slot >= 0) {
             if (ObjToItem(Plr.inv_obj[slot]).vessel != 0) {
                 int back = -1;
-                Kuluta_PlrItem(slot, 1000.0f, &back);
-                if (back < 0) return -1;
+                if (Kuluta_PlrItem(slot, 1000.0f, &back) < 0.0f || back < 0) return -1;
                 slot = back;
             }
             empty = ObjToItem(Plr.inv_obj[slot]);
@@ -431,7 +432,12 @@ int ot(int who, int line) {
             }
             dp_varattu(Data[dp]) = (uint8_t)(dp_varattu(Data[dp]) + pieces);
         } else {
-            feet = take_length(slot, t.length);
+            const int taken = take_length(slot, t.length);
+            if (taken < 0) {
+                plr_slotbyte(slot) &= (uint8_t)~1;
+                return -1;
+            }
+            feet = (uint32_t)taken;
         }
         stash_item(pos, pieces, where);
         Tarvike_Struct u = t;
@@ -463,6 +469,7 @@ int ot(int who, int line) {
             taken = each * (float)pieces;
         } else {
             taken = Kuluta_PlrItem(slot, t.amount);
+            if (taken < 0.0f) return -1;   // no room: she was told, nothing taken
         }
         if (taken <= 0.0f) {
             Note("!Canceled.");

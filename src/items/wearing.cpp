@@ -27,7 +27,7 @@ static bool player_obj(int n) { return n >= OBJ_PLAYER_FIRST && n <= OBJ_PLAYER_
 static bool valid_slot(int slot) { return slot >= 0 && slot < PLR_SLOTS; }
 static bool live_creature(int c) { return c >= 0 && c < CRE_COUNT; }
 
-static int slot_rec(int slot) {
+[[nodiscard]] static int slot_rec(int slot) {
     if (!valid_slot(slot) || !player_obj(Plr.inv_obj[slot])) return -1;
     return Plr.inv_obj[slot] - OBJ_PLAYER_FIRST;
 }
@@ -70,10 +70,10 @@ int Wield(int slot, int hand, int quiet) {
         if (!quiet) Note(MSG("NOT_SUITABLE_ITEM"));
         return 0;
     }
+    // No room for its own record: nothing is wielded, and no time passes.
+    if (!Slotista_Uniikki(slot)) return 0;
     TurnUsed = 1;
-    Slotista_Uniikki(slot);
     const int rec = slot_rec(slot);
-    if (rec < 0) return 0;   // no room for its own record: nothing is wielded
     if (wielding(1) >= 1000 && hand != 2) {
         StatusSet(rec, ISTAT_PRIMARY);
         vMSG_weapon_slot = 1;
@@ -231,23 +231,22 @@ int Wear(int slot) {
         return 0;
     }
     if (alreadyworn(CRE_PLAYER, obj, 1)) return 0;
+    // The piece's own record is asked for before she starts dressing.
+    if (!objects_room(uniikki_records(slot))) return 0;
     if (!realbasicspend(0, vaatekappale_aika(ObjToItem(obj)), "dressing", 0)) return -1;
     const int count = Plr.inv_count[slot];
     if (count >= 2) Plr.inv_count[slot] = 1;
-    Slotista_Uniikki(slot);
-    const int rec = slot_rec(slot);
-    if (rec >= 0) {
-        StatusSet(rec, ISTAT_WORN);
-        TARGET_ITEM = Plr.inv_obj[slot];
-        TARGET_NPC = CRE_PLAYER;
-        Note(MSG("WEAR_OK"));
-    } else {
-        Plr.inv_count[slot] = count;   // no room for its own record: the stack stays as it was
+    if (!Slotista_Uniikki(slot)) {
+        Plr.inv_count[slot] = count;   // the stack stays as it was
         return 0;
     }
+    StatusSet(slot_rec(slot), ISTAT_WORN);
+    TARGET_ITEM = Plr.inv_obj[slot];
+    TARGET_NPC = CRE_PLAYER;
+    Note(MSG("WEAR_OK"));
     if (count >= 2) Lisaa_Jaon_Loput(obj, count - 1, 1, -1);   // the rest of the stack stays carried
     laske_Load(CRE_PLAYER);
-    return rec >= 0 ? 1 : 0;
+    return 1;
 }
 
 int ArmourItemProtects(const ItemStruct &item, int part) {

@@ -275,7 +275,7 @@ static void key_tweak() {
     ItemSet_laatu(grade, it);
     ItemSet_laatutieto(1, it);
     if (KyllaEi("recognize?")) it.plantname = 1;
-    ItemToObjpos(it, Plr.inv_obj[slot]);
+    if (const int own = slot_own_record(slot)) ItemToObjpos(it, own);
 }
 
 static void key_helm() {

@@ -96,7 +96,7 @@ TEST_F(InventorySlots, UniqueSlotSplitsOffTheRest) {
     put(0, 300, 1);
     put(1, 6, 5);
     put(2, 301, 1);
-    Slotista_Uniikki(1);
+    ASSERT_TRUE(Slotista_Uniikki(1));
     EXPECT_EQ(Plr.inv_count[1], 1);
     EXPECT_GE(Plr.inv_obj[1], OBJ_PLAYER_FIRST);
     EXPECT_EQ(Plr.inv_count[2], 4);

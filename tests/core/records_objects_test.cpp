@@ -90,10 +90,10 @@ TEST_F(Objects, NumberRangesAtTheirEdges) {
     ItemStruct w = item(IT_WEAPON, "written");
     EXPECT_EQ(ItemToObjpos(w, 50000), 1);
     EXPECT_STREQ(PlayerObj[0].name, "written");
-    EXPECT_EQ(ItemToObjpos(w, 7), 1);
-    EXPECT_STREQ(PlayerObj[7].name, "written");
     EXPECT_EQ(ItemToObjpos(w, 99899), 1);
-    for (int bad : {-1, 49900, 49999, 99900, 100000}) EXPECT_EQ(ItemToObjpos(w, bad), 0) << bad;
+    // A catalogue row is no record's index: nothing stored is written over.
+    for (int bad : {-1, 7, 399, 49900, 49999, 99900, 100000}) EXPECT_EQ(ItemToObjpos(w, bad), 0) << bad;
+    EXPECT_STRNE(PlayerObj[7].name, "written");
 }
 
 TEST_F(Objects, StoringReusesEqualItems) {

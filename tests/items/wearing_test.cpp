@@ -162,7 +162,7 @@ TEST_F(Wearing, TheRestOfASplitStackStaysInAFullPack) {
         {"wielding one arrow", thing(IT_WEAPON, "arrow", 0, 0.1f), [] { return Wield(0, 0, 1); }, 5},
         {"wearing one mitten", armour("wool mitten", 0.2f), [] { return Wear(0); }, 5},
         {"eating of one loaf", thing(IT_FOOD, "rye loaf", 0, 1.0f), [] { return (int)(Kuluta_PlrItem(0, 0.5f) * 2); }, 5},
-        {"a unit made its own", thing(IT_TOOL, "flint", 0, 0.5f), [] { Slotista_Uniikki(0); return 1; }, 5},
+        {"a unit made its own", thing(IT_TOOL, "flint", 0, 0.5f), [] { return Slotista_Uniikki(0) ? 1 : 0; }, 5},
     };
     for (const auto &c : cases) {
         memset(Plr.inv_obj, 0, sizeof Plr.inv_obj);

@@ -326,7 +326,7 @@ TEST_F(VillageTest, DebtLinesGrowArePaidInOrderAndSetTheLevel) {
     Plr.inv_obj[0] = stack;
     Plr.inv_count[0] = 3;
     ASSERT_EQ(additemdebt(SOC, stack, 3), 1);
-    Slotista_Uniikki(0);
+    ASSERT_TRUE(Slotista_Uniikki(0));
     const int used = Plr.inv_obj[0];
     ASSERT_NE(used, stack);
     ASSERT_EQ(GetGlobVil(SOC), 1);

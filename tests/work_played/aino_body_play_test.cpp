@@ -41,7 +41,7 @@ TEST_F(AinoBody, APotDishEatenToTheEndLeavesThePotAndACupDrunkDryTheCup) {
     ASSERT_GE(pike, 0);
     ASSERT_GE(pot, 0);
     const int pot_obj = Plr.inv_obj[pot];
-    Sailioi(Plr.inv_obj[pike], pot_obj, 0, 0);
+    ASSERT_NE(Sailioi(Plr.inv_obj[pike], pot_obj, 0, 0), 0);
     Poista_PlrItem(pot, 1);
     CrunchItems();
     ASSERT_EQ(slot_named("Pot"), -1);
