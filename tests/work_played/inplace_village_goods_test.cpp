@@ -1,6 +1,6 @@
 // tests/work_played/inplace_village_goods_test.cpp -- played in her village with the object table full:
-// a village's things picked up, dropped unpaid, hauled, let go or pushed stay as they were, marks and
-// debts alike, and she is told once.
+// a village's things picked up, dropped unpaid, hauled, let go, pushed or taken back in a talk stay as
+// they were, marks and debts alike, and she is told once.
 #include <functional>
 #include <tuple>
 
@@ -17,6 +17,7 @@ namespace {
 
 class InPlaceFullTable : public oxatest::PlayingTest {
 protected:
+    enum { SHIFTED = 1 << 16 };   // a key of a row's command typed with shift
     ~InPlaceFullTable() override { oxatest::free_objects(filled); }
     std::vector<int> filled;
     // The table filled, its maintenance run (it clears what nothing refers to), and filled again.
@@ -51,9 +52,10 @@ TEST_F(InPlaceFullTable, AVillagesGoodsWithNoRoomStayAsTheyWere) {
         const char *work;
         std::function<bool()> ready;             // the thing where the row wants it, played with room
         std::function<std::vector<int>()> keys;  // the command
+        bool talk;                               // a talk goes on around the refusal: her time and the map are its own
     } rows[] = {
         {"picking up a village's thing", [&] { return lay_theirs("Village bowl"), true; },
-         [&] { return std::vector<int>{SDLK_g, ground("Village bowl"), SDLK_SPACE}; }},
+         [&] { return std::vector<int>{SDLK_g, ground("Village bowl"), SDLK_SPACE}; }, false},
         {"dropping an unpaid one",
          [&] {
              lay_theirs("Village jug");
@@ -61,17 +63,30 @@ TEST_F(InPlaceFullTable, AVillagesGoodsWithNoRoomStayAsTheyWere) {
              command({SDLK_g, ground("Village jug"), SDLK_SPACE});
              return oxatest::carried_letter("Village jug") != SDLK_ESCAPE;
          },
-         [] { return std::vector<int>{SDLK_d, oxatest::carried_letter("Village jug"), SDLK_SPACE}; }},
+         [] { return std::vector<int>{SDLK_d, oxatest::carried_letter("Village jug"), SDLK_SPACE}; }, false},
         {"hauling a village's thing", [&] { return lay_theirs("Village tub"), true; },
-         [&] { return std::vector<int>{SDLK_m, ground("Village tub"), SDLK_SPACE}; }},
+         [&] { return std::vector<int>{SDLK_m, ground("Village tub"), SDLK_SPACE}; }, false},
         {"letting the hauled goods go",
          [&] {
              lay_theirs("Village sled");
              return watched() && (command({SDLK_m, ground("Village sled"), SDLK_SPACE}), Plr.movement_mode == 9);
          },
-         [] { return std::vector<int>{SDLK_m}; }},
+         [] { return std::vector<int>{SDLK_m}; }, false},
         {"pushing a village's thing", [&] { return lay_theirs("Village log"), beside(); },
-         [&] { return std::vector<int>{SDLK_p, toward, ground("Village log"), SDLK_SPACE}; }},
+         [&] { return std::vector<int>{SDLK_p, toward, ground("Village log"), SDLK_SPACE}; }, false},
+        {"the village taking its goods back in a talk",
+         [&] {
+             lay_theirs("Village axe");
+             if (!watched()) return false;
+             command({SDLK_g, ground("Village axe"), SDLK_SPACE});
+             command({SDLK_SPACE});   // the world answers before its collector would come to talk
+             if (!GetGlobVil(soc) || !globVil.hasdebt) return false;
+             globVil.reclaimlevel = 2;   // the village's patience has run out: the talk opens on her debt
+             SaveGlobVil();
+             return watched();
+         },
+         // "I am not able to pay. Take what is yours."
+         [] { return std::vector<int>{'C' | SHIFTED, SDLK_RETURN, SDLK_SPACE, SDLK_4, SDLK_SPACE}; }, true},
     };
     for (const auto &r : rows) {
         SCOPED_TRACE(r.work);
@@ -85,7 +100,7 @@ TEST_F(InPlaceFullTable, AVillagesGoodsWithNoRoomStayAsTheyWere) {
         const VillageStruct village = globVil;
         const std::string told = notes();
         oxatest::KeyFeeder typing;
-        for (int k : r.keys()) typing.key((SDL_Keycode)k, 0);
+        for (int k : r.keys()) typing.key((SDL_Keycode)(k & ~SHIFTED), (k & SHIFTED) ? KMOD_SHIFT : 0);
         typing.key(SDLK_SPACE).key(SDLK_SPACE);   // the maintenance's notes
         int res;
         typing.typed([&] { return turn_pass(&res); });
@@ -97,9 +112,11 @@ TEST_F(InPlaceFullTable, AVillagesGoodsWithNoRoomStayAsTheyWere) {
         EXPECT_EQ(memcmp(PlayerObj, objects.data(), sizeof(ItemStruct) * PLAYEROBJ_COUNT), 0) << "no mark changed";
         GetGlobVil(soc);
         EXPECT_EQ(memcmp(globVil.debt, village.debt, sizeof village.debt), 0) << "no debt line changed";
-        EXPECT_EQ(Plr.minutes, her.minutes) << now;
-        EXPECT_EQ(Plr.movement_mode, her.movement_mode);
-        EXPECT_EQ(memcmp(Data, map.data(), sizeof(DataStruct) * DATA_MAX), 0) << "no record of the map changed";
+        if (!r.talk) {
+            EXPECT_EQ(Plr.minutes, her.minutes) << now;
+            EXPECT_EQ(Plr.movement_mode, her.movement_mode);
+            EXPECT_EQ(memcmp(Data, map.data(), sizeof(DataStruct) * DATA_MAX), 0) << "no record of the map changed";
+        }
         oxatest::free_objects(filled);
         filled.clear();
     }
