@@ -150,11 +150,14 @@ void dropCmd() {
         if (!valid_slot(slot) || Plr.inv_obj[slot] != row.pos) continue;
         if (carcass_item_kept(row.pos)) continue;   // before the turn: nothing changes
         const int count = row.chosen < Plr.inv_count[slot] ? row.chosen : Plr.inv_count[slot];
-        TurnUsed = 1;
         int pos = row.pos;
-        const int back = debtreturn(pos, count, 1);
-        if (back) {
-            pos = back;
+        // Goods given back to their village go down as its own and take no turn; with no room for
+        // them she keeps them, still owing for them.
+        const GoodsPos back = debtreturn(pos, count, 1);
+        if (!back.room) continue;
+        TurnUsed = 1;
+        if (back.pos) {
+            pos = back.pos;
             TurnUsed = 0;
         }
         if (!DropItem(count, pos, PlayerX, PlayerY)) continue;
@@ -194,6 +197,15 @@ int GetIt(int dataIndex, int count, int autoWield) {
         pos = Luo_Esineen_Itempos(ObjToItem(pos));
         if (pos == 0) return 0;   // no room: it stays where it lay, and no turn is used
     }
+    if (d.type == DT_ITEM) {
+        // Goods of a village with nobody left in it are free for the taking.
+        const OwnerStruct owner = own_datapos(dataIndex);
+        if (owner.free || own_datapos_keeper(dataIndex)) {
+            const GoodsPos caught = owned_item_catch(owner, pos, count, 0);
+            if (!caught.room) return 0;   // no room for the goods' mark: they stay, no turn is used
+            pos = caught.pos;
+        }
+    }
     TurnUsed = 1;
     if (pos >= OBJ_PLAYER_FIRST && pos <= OBJ_PLAYER_LAST) {
         ItemStruct &it = PlayerObj[pos - OBJ_PLAYER_FIRST];
@@ -201,11 +213,6 @@ int GetIt(int dataIndex, int count, int autoWield) {
             if (sotu_Crepos(leash_sotu(it)) < 0) set_leash_sotu(it, 0);
             else untie_pick(count, pos);
         }
-    }
-    if (d.type == DT_ITEM) {
-        // Goods of a village with nobody left in it are free for the taking.
-        const OwnerStruct owner = own_datapos(dataIndex);
-        if (owner.free || own_datapos_keeper(dataIndex)) pos = owned_item_catch(owner, pos, count, 0);
     }
     const ItemStruct it = ObjToItem(pos);
     if (it.id == OID_SKULL && it.origin == SPECIES_BEAR && isloc_karhunkallohonka(d.x, d.y)) {

@@ -669,22 +669,33 @@ void burglary(int soc, int force) {
 
 // ---- an owned thing picked up ----
 
-int owned_item_catch(OwnerStruct owner, int position, int count, int unseen) {
-    if (position <= 0) return position;
+int owned_item_needs(OwnerStruct owner, int position) {
+    if (position <= 0) return 0;
+    const ItemStruct item = ObjToItem(position);
+    if (item.type == 0) return 0;
+    const int own = position < OBJ_PLAYER_FIRST ? 1 : 0;   // a catalogue thing becomes an object of its own
+    if (owner.free && item.ownersoc == 0) return own;
+    return own + ((item.ownerflags & OWN_UNPAID) ? 0 : 1);   // the goods with their new mark
+}
+
+GoodsPos owned_item_catch(OwnerStruct owner, int position, int count, int unseen) {
+    if (position <= 0) return {position, true};
     ItemStruct item = ObjToItem(position);
-    if (item.type == 0) return position;
+    if (item.type == 0) return {position, true};
+    // Room first: with none no mark changes and no debt is booked.
+    if (!objects_room(owned_item_needs(owner, position))) return {0, false};
     if (position < OBJ_PLAYER_FIRST) {
         const int made = Esineesta_Uniikki(item);
-        if (made <= 0) return position;
+        if (made <= 0) return {0, false};
         position = made;
     }
-    if (owner.free && item.ownersoc == 0) return position;
+    if (owner.free && item.ownersoc == 0) return {position, true};
     if (!owner.free && item.ownersoc == 0) item.ownersoc = owner.soc;
     const int soc = (int)item.ownersoc;
     if (item.ownerflags & OWN_UNPAID) {
         SET_UNPAID_ofsoc(soc);
         const int again = Luo_Esineen_Itempos(item);
-        return again > 0 ? again : position;
+        return {again > 0 ? again : position, true};
     }
     const int seer = socseeplr(soc);
     const bool seen = seer != CRE_NONE && !(unseen & 1);
@@ -705,12 +716,12 @@ int owned_item_catch(OwnerStruct owner, int position, int count, int unseen) {
         dbg(line);
     }
     const int stored = Luo_Esineen_Itempos(item);
-    if (stored <= 0) return position;
+    if (stored <= 0) return {0, false};
     if (seen && !owner.free) {
         additemdebt(soc, stored, count);
         SET_UNPAID_ofsoc(soc);
     } else if (!seen) {
         SET_TAKEN_ofsoc(soc);
     }
-    return stored;
+    return {stored, true};
 }

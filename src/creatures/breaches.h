@@ -35,5 +35,9 @@ void burglary(int soc, int force);
 
 
 // The player picks up count units of an owned item; answers the item position she gets. A member of
-// the owning community who has her in sight books it as a debt, else it is marked taken.
-int owned_item_catch(OwnerStruct owner, int position, int count, int unseen);
+// the owning community who has her in sight books it as a debt, else it is marked taken. With no room
+// for the marked record nothing changes.
+GoodsPos owned_item_catch(OwnerStruct owner, int position, int count, int unseen);
+// The new objects owned_item_catch stores for the item: a work that changes other things first asks
+// room for them ahead.
+int owned_item_needs(OwnerStruct owner, int position);

@@ -282,8 +282,11 @@ void PlayerUnconscious() {
 }
 
 // One owned item of the community taken back: its debt cleared, its owner marks gone, no longer worn
-// or held by her, into c's pack or else the village's goods pool.
-static void take_back(int c, int soc, int pos, int count) {
+// or held by her, into c's pack or else the village's goods pool. False with no room for the goods as
+// the village's own again: then nothing changes, the debt and the marks stay.
+[[nodiscard]]
+static bool take_back(int c, int soc, int pos, int count) {
+    if (!objects_room(1)) return false;
     remitemdebt(soc, (unsigned)pos, (unsigned)count);
     const uint8_t hers = ISTAT_WORN | ISTAT_PRIMARY | ISTAT_SECOND;
     if (pos >= OBJ_PLAYER_FIRST && pos <= OBJ_PLAYER_LAST)
@@ -291,8 +294,8 @@ static void take_back(int c, int soc, int pos, int count) {
     ItemStruct item = ObjToItem(pos);
     item.ownerflags &= (uint8_t)~7;
     const int stored = Luo_Esineen_Itempos(item);
-    const int give = stored > 0 ? stored : pos;
-    if (!new_AddCrPack(c, give, count, 0)) addvilpool(soc, give, count);
+    if (!new_AddCrPack(c, stored, count, 0)) addvilpool(soc, stored, count);
+    return true;
 }
 
 static bool community_goods(int pos, int soc) {
@@ -302,39 +305,48 @@ static bool community_goods(int pos, int soc) {
     return !o.free && o.soc == (uint32_t)soc && (item.ownerflags & 3);
 }
 
-int get_stolen_items(int owner, int c) {
-    if (c < 0 || c >= CRE_COUNT || Cre[c].community == 0) return 0;
-    const int soc = (int)Cre[c].community;
-    if (!GetGlobVil(soc)) return 0;
+// Visits the community's goods that `owner` holds (her slots, the records she moves) and those in the
+// packs of her companions and pets; `take` answers whether they were taken from where they were.
+template <class Take> static int each_community_goods(int owner, int c, int soc, Take take) {
     int taken = 0;
     if (owner == -1)
         for (int s = 0; s < PLR_SLOTS; s++) {
             if (!community_goods(Plr.inv_obj[s], soc) || Plr.inv_count[s] <= 0) continue;
-            const int pos = Plr.inv_obj[s], count = Plr.inv_count[s];
-            Poista_PlrItem_NoCrunch(s, count);
-            take_back(c, soc, pos, count);
+            if (!take(Plr.inv_obj[s], (int)Plr.inv_count[s])) continue;
+            Poista_PlrItem_NoCrunch(s, (int)Plr.inv_count[s]);
             taken++;
         }
     for (int i = 0; i < DATA_MAX; i++) {
         DataStruct &d = Data[i];
         if (d.type != DT_ITEM || d.owner != (int16_t)owner || d.extra != 4 || !community_goods((int)d.id, soc)) continue;
-        const int pos = (int)d.id, count = d.count;
+        if (!take((int)d.id, (int)d.count)) continue;
         ClearDATA(i);
-        take_back(c, soc, pos, count);
         taken++;
     }
     for (int m = 0; m < CRE_COUNT; m++) {
         if (m == c || Cre[m].kind == CK_NONE || !(onko_NPC_kumppani(m) || onko_NPC_kesyelain(m))) continue;
         for (int k = 0; k < CRE_PACK; k++) {
             if (!community_goods(Cre[m].pack[k], soc) || Cre[m].packcount[k] == 0) continue;
-            const int pos = Cre[m].pack[k], count = Cre[m].packcount[k];
+            if (!take(Cre[m].pack[k], (int)Cre[m].packcount[k])) continue;
             Cre[m].pack[k] = 0;
             Cre[m].packcount[k] = 0;
             Cre[m].packbits[k] = 0;
-            take_back(c, soc, pos, count);
             taken++;
         }
     }
+    return taken;
+}
+
+int get_stolen_items(int owner, int c) {
+    if (c < 0 || c >= CRE_COUNT || Cre[c].community == 0) return 0;
+    const int soc = (int)Cre[c].community;
+    if (!GetGlobVil(soc)) return 0;
+    // Room for every piece as the village's own first: with none nothing is taken back.
+    int found = 0;
+    each_community_goods(owner, c, soc, [&](int, int) { return ++found, false; });
+    if (!objects_room(found)) return -1;
+    const int taken =
+        each_community_goods(owner, c, soc, [&](int pos, int count) { return take_back(c, soc, pos, count); });
     SaveGlobVil();
     MOVETAKEN_clr();
     if (owner == -1) {
@@ -347,7 +359,8 @@ int get_stolen_items(int owner, int c) {
 
 void plr_downed_act(int c) {
     if (c < 0 || c >= CRE_COUNT) return;
-    if (is_socmember(c)) get_stolen_items(-1, c);
+    // With no room for its goods as its own the village leaves them with her, still owed for.
+    if (is_socmember(c)) static_cast<void>(get_stolen_items(-1, c));
     if (fightmode_dontkill(c)) unlethalize(0);
     if (Cre[c].fightbits & 4) {
         int weapons = 0;

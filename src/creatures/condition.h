@@ -8,7 +8,9 @@ extern uint32_t Haavatarkistukset_last_note_mintick, Condition_Check_lastnotemin
 extern float TURKISPAITA;          // the weight of a fur shirt: the measure of bedding
 
 void plr_downed_act(int c);        // what creature c does to the downed player
-int get_stolen_items(int owner, int c);
+// The community's goods taken back from `owner` and the packs of her companions and pets: their
+// count, or -1 with no room for them as the village's own, when nothing changed.
+[[nodiscard]] int get_stolen_items(int owner, int c);
 // From a local map: saves, leaves for the world map and enters the local map of world cell x, y.
 // Nothing on the world map.
 void force_to_zoommap(int x, int y);

@@ -41,6 +41,11 @@ enum { MODE_WALK = 1, MODE_SWIM = 2, MODE_WADE = 4, MODE_HAUL = 9, MISCHIEF_PUSH
 // The society owning a map record's goods; 0 when they are free or nobody is left to miss them.
 static int owner_soc(int dp) { return own_datapos_keeper(dp); }
 
+// The new objects the village's goods of a map record take with their marks when she takes them.
+static int marks_needed(int dp) {
+    return Data[dp].type == DT_ITEM && owner_soc(dp) ? owned_item_needs(own_datapos(dp), (int)Data[dp].id) : 0;
+}
+
 // ---- the time tables -----------------------------------------------------------------------------
 
 float itemhaul_timestrain(const ItemStruct &item, int count, int &exertion) {
@@ -126,6 +131,8 @@ static int move_off_first(int count) {
 int dp_setmove(int hauler, int dataIndex, int count) {
     if (dataIndex < 0 || dataIndex >= DATA_MAX) return -1;
     if (!haulable_type(Data[dataIndex]) || Data[dataIndex].count == 0 || count < 1) return -1;
+    // Room for the marked goods before the record is split: with none it stays as it lay.
+    if (!objects_room(marks_needed(dataIndex))) return -1;
     if (count < Data[dataIndex].count) {
         if (dataIndex > 0) {
             if (split_datapos(dataIndex, Data[dataIndex].count - count) < 0) return -1;
@@ -138,8 +145,9 @@ int dp_setmove(int hauler, int dataIndex, int count) {
     if (d.type == DT_ITEM) {
         const int owner = owner_soc(dataIndex);
         if (owner) {
-            const int item = owned_item_catch(own_datapos(dataIndex), (int)d.id, d.count, 0);
-            if (item != CRE_NONE && item > 0) d.id = (uint32_t)item;
+            const GoodsPos caught = owned_item_catch(own_datapos(dataIndex), (int)d.id, d.count, 0);
+            if (!caught.room) return -1;
+            if (caught.pos > 0) d.id = (uint32_t)caught.pos;
         }
     }
     d.extra = HAULED_STATE;
@@ -182,10 +190,19 @@ int itemmove_check(int hauler, int release) {
         const int x = d.x, y = d.y, count = d.count;
         int item = (int)d.id;
         CrunchData(i);
-        const int back = debtreturn(item, count, 1);
-        if (back > 0) item = back;
+        // With no room for the goods given back they lie as they were, still owed for.
+        const GoodsPos back = debtreturn(item, count, 1);
+        if (back.pos > 0) item = back.pos;
         set_data(DT_ITEM, x, y, item, count);
     }
+    return n;
+}
+
+// The goods of the hauler's records that letting go gives back to their village, each stored anew.
+static int given_back_on_release(int hauler) {
+    int n = 0;
+    for (const DataStruct &d : Data)
+        if (hauled_by(d, hauler) && d.type == DT_ITEM && debt_returnable((int)d.id, 1)) n++;
     return n;
 }
 
@@ -221,7 +238,8 @@ int itemmove_spendtime(int hauler) {
 
 void moveCmd() {
     if (itemmove_check(CRE_PLAYER, 0) > 0) {
-        stopHauling(CRE_PLAYER);
+        // With no room for the goods she gives back she hauls on.
+        if (objects_room(given_back_on_release(CRE_PLAYER))) stopHauling(CRE_PLAYER);
         return;
     }
     const int mode = Plr.movement_mode;
@@ -246,6 +264,10 @@ void moveCmd() {
         Note("!Canceled.");
         return;
     }
+    int needs = 0;   // the village's goods with their marks, all asked at once
+    for (const InvDataStruct &row : InvData)
+        if (row.pos && row.chosen > 0 && row.source == INV_FROM_GROUND) needs += marks_needed(row.index);
+    if (!objects_room(needs)) return;
     int marked = 0;
     for (int i = 0; i < INVDATA_MAX; i++) {
         const InvDataStruct &row = InvData[i];
@@ -292,8 +314,9 @@ static void move_record(int dp, int count, int x, int y) {
     int item = (int)d.id;
     const int owner = owner_soc(dp);
     if (owner) {
-        const int caught = owned_item_catch(own_datapos(dp), item, count, 1);
-        if (caught > 0) item = caught;
+        const GoodsPos caught = owned_item_catch(own_datapos(dp), item, count, 1);
+        if (!caught.room) return;   // the room was asked before the minutes: not met here
+        if (caught.pos > 0) item = caught.pos;
         breachrun_mischief(owner, MISCHIEF_PUSH, 1);
     }
     datapos_deccount(dp, count);
@@ -302,14 +325,16 @@ static void move_record(int dp, int count, int x, int y) {
 
 static void move_chosen(int x, int y) {
     float minutes = 0;
-    int highest = 0;
+    int highest = 0, marked = 0;
     for (int i = 0; i < INVDATA_MAX; i++) {
         const InvDataStruct &row = InvData[i];
         if (!row_still_there(row)) continue;
         int exertion = 0;
         minutes += record_minutes(Data[row.index], row_count(row), exertion);
         if (exertion > highest) highest = exertion;
+        marked += marks_needed(row.index);
     }
+    if (!objects_room(marked)) return;   // the village's goods with their marks, before any minute
     AsetaPonnistelu(CRE_PLAYER, highest);
     const int whole = (int)std::ceil(minutes - 0.0001f);
     const int done = whole < 2 ? basicspend(whole, "MOVING ITEMS") : realbasicspend(whole, 0, "Moving items", SPF_HELPERS);
@@ -342,20 +367,23 @@ static void pack_on(int animal) {
         }
         const int count = row_count(row);
         int item = (int)Data[row.index].id;
+        const int owner = owner_soc(row.index);
+        // Room for the marked goods, and for them given back should the animal refuse them.
+        if (owner && !objects_room(marks_needed(row.index) + 1)) break;
         int exertion = 0;
         const float minutes = itemhaul_timestrain(ObjToItem(item), count, exertion);
         AsetaPonnistelu(CRE_PLAYER, exertion);
         TARGET_NUM = count;
         TARGET_ITEM = item;
         TARGET_NPC = animal;
-        const int owner = owner_soc(row.index);
         if (owner) {
-            const int caught = owned_item_catch(own_datapos(row.index), item, count, 0);
-            if (caught > 0) item = caught;
+            const GoodsPos caught = owned_item_catch(own_datapos(row.index), item, count, 0);
+            if (!caught.room) break;
+            if (caught.pos > 0) item = caught.pos;
         }
         if (!AddCrPack(animal, item, count)) {
             Note(MSG("CARRY_TOO_HEAVY"));
-            if (owner) debtreturn(item, count, 0);
+            if (owner && !debtreturn(item, count, 0).room) break;
             continue;
         }
         if (owner) SET_PACKED_ofsoc(owner);   // the village's goods on her animal

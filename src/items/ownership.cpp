@@ -176,26 +176,32 @@ void GOT_recount(int soc) {
 // ---- picking up and giving back ----
 
 
-int debtreturn(int position, int count, int here_only) {
-    if (position <= 0 || count <= 0) return 0;
+bool debt_returnable(int position, int here_only) {
+    if (position <= 0) return false;
+    const ItemStruct item = ObjToItem(position);
+    if (!(item.ownerflags & OWN_UNPAID) || (item.ownerflags & OWN_FREE) || item.ownersoc == 0) return false;
+    return !(here_only & 1) || (item.ownerword1 == IsoX() && item.ownerword2 == IsoY());
+}
+
+GoodsPos debtreturn(int position, int count, int here_only) {
+    if (count <= 0 || !debt_returnable(position, here_only)) return {0, true};
+    // The goods the village has again are a record of their own: with no room for it the debt stays.
+    if (!objects_room(1)) return {0, false};
     ItemStruct item = ObjToItem(position);
-    if (!(item.ownerflags & OWN_UNPAID) || (item.ownerflags & OWN_FREE) || item.ownersoc == 0) return 0;
-    if ((here_only & 1) && (item.ownerword1 != IsoX() || item.ownerword2 != IsoY())) return 0;
     if (DEBUG_INFO) {
         char line[200];
         snprintf(line, sizeof line, "remove debt item: %s (%d) * %d", ekuvaus(position, 1, 0), position, count);
         DebugNote(line);
     }
-    if (!remitemdebt((int)item.ownersoc, (unsigned)position, (unsigned)count)) return 0;
+    if (!remitemdebt((int)item.ownersoc, (unsigned)position, (unsigned)count)) return {0, true};
     item.ownerflags &= (uint8_t)~OWN_UNPAID;
     const int stored = Luo_Esineen_Itempos(item);
-    if (stored <= 0) return 0;
     if (DEBUG_INFO) {
         char line[200];
         snprintf(line, sizeof line, "creates new item: %s (%d)", ekuvaus(stored, 1, 0), stored);
         DebugNote(line);
     }
-    return stored;
+    return {stored, true};
 }
 
 void replacedebtitem(int soc, int oldpos, int newpos) {

@@ -20,6 +20,13 @@ static_assert(offsetof(OwnerStruct, free) == 12, "OwnerStruct layout");
 
 enum { OWNLIST_MAX = 100 };
 
+// The answer of a change to the marks of goods that stores them anew: the item position to keep, or
+// no room for the goods' new record (pos 0), when no mark and no debt changed and she was told.
+struct [[nodiscard]] GoodsPos {
+    int pos;
+    bool room;
+};
+
 extern int GOT_UNPAID[OWNLIST_MAX], GOT_TAKEN[OWNLIST_MAX], GOT_PACKED[OWNLIST_MAX];
 extern int MOVE_UNPAID[OWNLIST_MAX], MOVE_TAKEN[OWNLIST_MAX];
 extern int BURGLARYSOC;            // the society the last burglary check acted on (cleared each creature pass)
@@ -54,6 +61,9 @@ int GOT_PROPERTY_ofsoc(int soc);   // the society stands in any of the five list
 // robbery all change them).
 void GOT_recount(int soc);
 
-// Goods given back against their debt: the item position to keep, 0 when nothing changed.
-int debtreturn(int position, int count, int here_only);
+// Whether debtreturn would give these goods back to their village (and store them anew).
+bool debt_returnable(int position, int here_only);
+// Goods given back against their debt: the item position to keep, 0 when they owe nothing. Room for
+// them is asked before the debt line goes.
+GoodsPos debtreturn(int position, int count, int here_only);
 void replacedebtitem(int soc, int oldpos, int newpos);

@@ -436,11 +436,14 @@ void NPCTALK_cantpaydebt() {
     if (partner() && is_socmember(n)) {
         const int soc = (int)NpcVil.socid;
         SaveNpcVil();
-        get_stolen_items(-1, n);
-        after_theft(soc);
+        // With no room for its goods as its own again the village takes nothing back and settles nothing.
+        const bool taken = get_stolen_items(-1, n) >= 0;
+        if (taken) after_theft(soc);
         GetNpcVil(soc);
-        say_text(CHATMSG("FAILED_PAYMENT"));
-        Emote(0, "");
+        if (taken) {
+            say_text(CHATMSG("FAILED_PAYMENT"));
+            Emote(0, "");
+        }
     }
     end_talk();
 }

@@ -57,7 +57,7 @@ TEST_F(Ownership, AnUnpaidItemKeepsItsOneDebtWhenCaughtAgain) {
     ASSERT_EQ(vildebtcount(SOC), 1);
     OwnerStruct place{};
     place.soc = SOC;
-    const int again = owned_item_catch(place, pos, 1, 0);
+    const int again = owned_item_catch(place, pos, 1, 0).pos;
     EXPECT_EQ(ObjToItem(again).ownerflags & OWN_UNPAID, OWN_UNPAID);
     EXPECT_EQ(vildebtcount(SOC), 1);
     GetGlobVil(SOC);
@@ -66,7 +66,7 @@ TEST_F(Ownership, AnUnpaidItemKeepsItsOneDebtWhenCaughtAgain) {
     OwnerStruct nobody{};
     nobody.free = 1;
     const int loose = item("Stone", IT_TOOL, 0.0f);
-    EXPECT_EQ(owned_item_catch(nobody, loose, 1, 0), loose);
+    EXPECT_EQ(owned_item_catch(nobody, loose, 1, 0).pos, loose);
     EXPECT_EQ(ObjToItem(loose).ownersoc, 0u);
 }
 
@@ -76,15 +76,15 @@ TEST_F(Ownership, GoodsTakenInAnotherCellAreNotReturnedHereOnly) {
     ASSERT_EQ(GetIt(a, 1, 0), 1);
     const int pos = Plr.inv_obj[0];
     Plr.world_x = 1501;   // the next cell
-    EXPECT_EQ(debtreturn(pos, 1, 1), 0);
+    EXPECT_EQ(debtreturn(pos, 1, 1).pos, 0);
     EXPECT_EQ(vildebtcount(SOC), 1);
-    const int back = debtreturn(pos, 1, 0);
+    const int back = debtreturn(pos, 1, 0).pos;
     ASSERT_NE(back, 0);
     EXPECT_EQ(ObjToItem(back).ownerflags & OWN_UNPAID, 0);
     EXPECT_EQ(ObjToItem(back).ownersoc, (uint32_t)SOC);
     EXPECT_EQ(vildebtcount(SOC), 0);
     // no debt left to return against
-    EXPECT_EQ(debtreturn(pos, 1, 0), 0);
+    EXPECT_EQ(debtreturn(pos, 1, 0).pos, 0);
 }
 
 TEST_F(Ownership, AFullListAnswersAHundredAndStays) {
