@@ -160,6 +160,8 @@ foreach(f ${files})
       endforeach()
       continue()
     endif()
+    # An attribute ([[nodiscard]], [[maybe_unused]]) names nothing: it is read as if it were not there.
+    string(REGEX REPLACE "(<open><open>|\\[\\[)[A-Za-z_:, ]*(<close><close>|\\]\\]) *" "" line "${line}")
     # A line at file scope: a pointer to a function, a function's head, a type, a declaration.
     if(line MATCHES "^([^(=]*)\\(\\* *(${ID}) *\\) *\\(")
       set(name "${CMAKE_MATCH_2}")
