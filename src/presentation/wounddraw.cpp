@@ -34,11 +34,13 @@ void wound_mark(int part, int side, int kind, int level, int seed) {
     draw_wound(part, side, kind, level, seed);
 }
 
+// A meter under its heading; the treated one ends with the panel (x 469), clear of the body picture.
+enum { BAR_FILL = 43 };
 static void bar(int x, int y, int value, int maximum, uint32_t colour) {
-    box(x, y, x + 61, y + 8, rgb(40, 40, 40));
+    box(x, y, x + BAR_FILL + 1, y + 8, rgb(40, 40, 40));
     if (maximum <= 0 || value <= 0) return;
-    int w = 60 * value / maximum;
-    if (w > 60) w = 60;
+    int w = BAR_FILL * value / maximum;
+    if (w > BAR_FILL) w = BAR_FILL;
     box(x + 1, y + 1, x + 1 + w, y + 7, colour);
 }
 

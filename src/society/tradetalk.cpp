@@ -218,8 +218,10 @@ void InitPersonalTrade() {
     if (!c) return;
     int x = PlayerX, y = PlayerY;   // his square when he has one on the map
     creature_square(Chatting_With, x, y);
+    Talk_Title(0);   // the list covers the title's middle: none of it shows beside the list
     const int rows = InvSel(INV_FROM_PACK, Chatting_With, x, y, "What do you want to trade from me?",
                             "start trading about", PERSONAL_TRADE_OPTIONS, 0, 0);
+    Talk_Title(1);
     // A row number, or the number of rows chosen: either way the chosen rows carry their counts.
     const int picked = rows >= 0 ? keep_picked(*c) : 0;
     if (picked == 0) {

@@ -358,8 +358,10 @@ void tradepicker(uint8_t mode) {
         say(MSG("TRADEPICK_START_OVER"));
         return;
     }
+    Talk_Title(0);   // the list covers the title's middle: none of it shows beside the list
     const int r = InvSel(INV_FROM_PACK, CRE_PLAYER, PlayerX, PlayerY, "What do you want to trade?", "trade",
                          SEL_MULTI | SEL_NO_INUSE | SEL_QUIET | SEL_ESC_AT_ONCE | SEL_MAX_TEN, 0, 0);
+    Talk_Title(1);
     if (r < 0) {
         say(invNotebuf);
         return;
