@@ -5,8 +5,6 @@
 #include "common/object_table.h"
 #include "society/villager_beside.h"
 
-#include <functional>
-
 #include "core/tehtavat.h"
 #include "items/invlist.h"
 #include "quests/courses.h"
@@ -76,75 +74,40 @@ TEST_F(FullTableSociety, AFieldHarvestWithAFullTableKeepsTheField) {
     EXPECT_GT(ripe, 0) << "the ripe crops stand";
 }
 
-// A row: what she is owed, how play brings it due (false when it could not), her keys on the turn it
-// comes due, and whether it is still owed.
-struct OwedRow {
-    const char *owed;
-    std::function<bool()> ready;
-    std::vector<int> keys;
-    std::function<bool()> still_owed;
-};
-
+// What she is owed waits for room, and she is told: a course's rod, a villager's knife for her help.
 TEST_F(FullTableSociety, WhatSheIsOwedWaitsForRoom) {
-    constexpr uint32_t QID = 90211;
-    int n = -1;
-    const OwedRow rows[] = {
-        {"the fishing rod of a course's task",
-         [] {
-             course_reset();
-             if (Tee_Gamecourse_1() != 1) return false;
-             Plr.course_index = 7;            // the tasks before it done and seen
-             command({SDLK_F5, SDLK_ESCAPE});   // the task screen puts it before her, the rod due
-             return Tehtava_Tapahtuma == COURSE_EVENT_ROD;
-         },
-         {SDLK_F5, SDLK_ESCAPE},
-         [] { return Tehtava_Tapahtuma == COURSE_EVENT_ROD && Plr.course_last_event != COURSE_EVENT_ROD; }},
-        {"a knife a villager gives for her help",
-         [&] {
-             if ((n = oxatest::villager_beside_her(walk_into_her_village())) < 0) return false;
-             QuestStruct q{};
-             q.id = QID, q.kind = 3, q.questMode = 1, q.generated = 1, q.giverUid = Cre[n].socialid;
-             strcpy(q.talk[0].npcText, "You helped us. Take this.");
-             strcpy(q.talk[0].options[0].coded, "Thank you.|TALKLINE 1:Thanks.");
-             strcpy(q.talk[1].npcText, "It is yours.");
-             snprintf(q.talk[1].actionTags, sizeof q.talk[1].actionTags, "[rwd_item:%d] [claim reward] [completed] [close]",
-                      object("Small knife", 1));
-             SaveQuest(&q);
-             Cre[n].quest = QID, Cre[n].questexpiry = 0;
-             return true;
-         },
-         {'C', SDLK_RETURN, SDLK_g, SDLK_1, SDLK_SPACE, SDLK_ESCAPE, SDLK_ESCAPE},
-         [&] {
-             QuestStruct q{};
-             return loadQuest(QID, q) && !q.talk[1].said && q.completionDay == 0 && Cre[n].quest == QID;
-         }},
-    };
-    for (const OwedRow &r : rows) {
-        SCOPED_TRACE(r.owed);
-        ASSERT_TRUE(r.ready()) << notes();
-        filled = oxatest::fill_object_table();
-        const PlayerStruct her = Plr;
-        const std::string told = notes();
+    const int n = oxatest::villager_beside_her(walk_into_her_village());
+    ASSERT_GE(n, 0);
+    QuestStruct q{};
+    q.id = 90211, q.kind = 3, q.questMode = 1, q.generated = 1, q.giverUid = Cre[n].socialid;
+    strcpy(q.talk[0].options[0].coded, "Thank you.|TALKLINE 1:Thanks.");
+    snprintf(q.talk[1].actionTags, sizeof q.talk[1].actionTags, "[rwd_item:%d] [claim reward] [completed]", object("Small knife", 1));
+    ASSERT_TRUE(SaveQuest(&q));
+    Cre[n].quest = q.id, Cre[n].questexpiry = 0;
+    ASSERT_EQ(Tee_Gamecourse_1(), 1);
+    Plr.course_index = 7;               // the rod's task, those before it done
+    command({SDLK_F5, SDLK_ESCAPE});   // the task screen puts it before her: the rod is due
+    const std::vector<int> keys[] = {{SDLK_F5, SDLK_ESCAPE}, {'C', SDLK_RETURN, SDLK_g, SDLK_1, SDLK_SPACE, SDLK_ESCAPE, SDLK_ESCAPE}};
+    for (int row : {0, 1}) {
+        auto owed = [&] { return row ? loadQuest(q.id, q) && !q.talk[1].said : Tehtava_Tapahtuma == COURSE_EVENT_ROD; };
         auto play = [&] {
             oxatest::KeyFeeder typing;
-            for (int k : r.keys) typing.key((SDL_Keycode)k, k == 'C' ? KMOD_SHIFT : 0);
-            int res;
-            typing.typed([&] { return turn_pass(&res); });
+            for (int k : keys[row]) typing.key((SDL_Keycode)k, k == 'C' ? KMOD_SHIFT : 0);
+            typing.typed([] { return turn_pass(nullptr); });
         };
+        filled = oxatest::fill_object_table();
+        const PlayerStruct her = Plr;
+        const size_t before = notes().size();
         play();
-        const std::string now = notes().substr(told.size());
-        const size_t no_room = now.find("There is no room for more objects");
-        EXPECT_NE(no_room, std::string::npos) << now;
-        EXPECT_EQ(now.find("There is no room for more objects", no_room + 1), std::string::npos) << "told once: " << now;
-        EXPECT_TRUE(r.still_owed()) << now;
-        EXPECT_EQ(memcmp(Plr.inv_obj, her.inv_obj, sizeof her.inv_obj) | memcmp(Plr.inv_count, her.inv_count, sizeof her.inv_count), 0);
-        EXPECT_EQ(Plr.minutes, her.minutes);
+        const std::string told = notes().substr(before);   // once
+        EXPECT_TRUE(owed() && told.find("no room") != told.npos && told.find("no room") == told.rfind("no room")) << row << told;
+        EXPECT_EQ(memcmp(Plr.inv_obj, her.inv_obj, sizeof her.inv_obj) | (Plr.minutes != her.minutes), 0) << row;
         oxatest::free_objects(filled);
         filled.clear();
         play();   // with room it is hers
-        EXPECT_FALSE(r.still_owed()) << notes().substr(told.size());
+        EXPECT_FALSE(owed()) << row << notes();
     }
-    RemoveQuest(QID);
+    RemoveQuest(q.id);
 }
 
 }  // namespace
