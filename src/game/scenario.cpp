@@ -70,12 +70,11 @@ template <class Keep> static void sort_out_pack(Keep keep) {
 }
 
 // The first definition of an object id: a kind kept by its number, whatever its row is called.
-static void add_defined(unsigned id, int count) {
+// 1 when added, 0 when the table had no room (she was told).
+static int add_defined(unsigned id, int count) {
     for (int row = 1; row < CONSTANTOBJ_ROWS; row++)
-        if (ConstantObj[row].id == id && ConstantObj[row].name[0]) {
-            AddNewItem(row, count);
-            return;
-        }
+        if (ConstantObj[row].id == id && ConstantObj[row].name[0]) return AddNewItem(row, count);
+    return 0;
 }
 
 static void camp_start() {

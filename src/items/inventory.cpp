@@ -269,9 +269,9 @@ void pollution() {
 
 // ---- the farming kit ------------------------------------------------------------------------------
 
-void add_named(const char *name, int count) {
+int add_named(const char *name, int count) {
     const int row = object(name, 1);
-    if (row > 0) AddNewItem(row, count);
+    return row > 0 ? AddNewItem(row, count) : 0;
 }
 
 void plradd_agriculture_tools() {
@@ -283,7 +283,7 @@ void plradd_agriculture_tools() {
             hae_esine(found, kind);
             if (found.type == IT_NONE || found.type == IT_PLANT) continue;
             const int obj = Luo_Esineen_Itempos(found);
-            if (obj) AddNewItem(obj, 2 + random(3));
+            if (!obj || !AddNewItem(obj, 2 + random(3))) return;   // the table is full: she was told once
         }
     add_named("Shovel", 1);
 }

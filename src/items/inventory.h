@@ -46,7 +46,7 @@ void pollution();                  // the command "D": discard own items here fo
 // The farming kit into the player's pack: pods, grains and seeds three times over, and a shovel.
 void plradd_agriculture_tools();
 // A new item of the object row called `name` into the player's inventory; nothing when none is called so.
-void add_named(const char *name, int count);
+int add_named(const char *name, int count);   // 1 when added, 0 when the table had no room
 
 // ---- adding to the slots, their state bits and the worn armour ----
 void AddItem(int obj, int count, int mode);
@@ -54,7 +54,7 @@ int  Lisaa_Inventoryyn(int obj, int count, int mode, int pos);   // slot used; 9
 // The rest of a stack split in the pack: it adds nothing to the load, so it stays in the pack while
 // any slot is free, however many stacks she carries. Slot used; 99 on the ground.
 int  Lisaa_Jaon_Loput(int obj, int count, int mode, int pos);
-int AddNewItem(int obj, int count);   // 0 when the object table had no room: nothing added
+[[nodiscard]] int AddNewItem(int obj, int count);   // 0 when the object table had no room: nothing added
 int  CheckIfSame(int obj);         // first slot holding an equal stored item, or -1
 int  Yhdista_Slottiin(int slot);
 void item_to_plrobj(int slot);

@@ -251,9 +251,17 @@ void Tarkista_Suoritus(int n) {
     }
 }
 
-static void give_named(const char *name) {
+// 1 when the thing is hers; room was asked for before the event was recorded.
+static int give_named(const char *name) {
     const int row = object(name, 1);
-    if (row > 0) AddNewItem(row, 1);
+    return row > 0 ? AddNewItem(row, 1) : 0;
+}
+
+// The objects an event hands to her: her tools of the fields are up to three rounds of three kinds and a
+// shovel.
+static int event_objects(int ev) {
+    if (ev == COURSE_EVENT_ROD || ev == COURSE_EVENT_PIKE || ev == COURSE_EVENT_AXE) return 1;
+    return ev == COURSE_EVENT_FARMING ? 10 : 0;
 }
 
 void Tehtava_TapahtumaTarkistus() {
@@ -270,6 +278,8 @@ void Tehtava_TapahtumaTarkistus() {
         return;
     }
     if ((ev == COURSE_EVENT_RAIDERS || ev == COURSE_EVENT_TRADERS) && !bigmap()) return;   // waits for the world map
+    // With no room for what it gives (she has been told), the event stays owed and comes on a later turn.
+    if (!objects_room(event_objects(ev))) return;
     Plr.course_last_event = (uint8_t)ev;
     Note("#A game-course event is coming up...");
     Pause();

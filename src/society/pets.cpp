@@ -124,6 +124,8 @@ int BringAnimal() {
         Note("!The animal you bought is nowhere to be found.");
         return 0;
     }
+    // Its rope finds room before the animal changes hands (she has been told): it stays for sale.
+    if (!objects_room(1)) return 0;
     CreatureStruct &c = Cre[n];
     int x, y;
     if (square_beside_player(x, y)) {
@@ -147,10 +149,9 @@ int BringAnimal() {
     set_CrePetAndMaster(n, CRE_PLAYER);                     // hers, and it obeys her
     const int cap = maxenergiavaranto(n);
     c.energy = (int16_t)(cap > 32767 ? 32767 : cap < 0 ? 0 : cap);
-    const int rope = object("ROPE", 1);
-    if (rope > 0) AddNewItem(rope, 1);
     Animal[slot] = 0;
-    return 1;
+    const int rope = object("ROPE", 1);
+    return rope > 0 ? AddNewItem(rope, 1) : 1;   // room was asked for first
 }
 
 // ---- naming ----

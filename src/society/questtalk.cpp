@@ -330,6 +330,13 @@ void spend_options_to(int n) {
         }
 }
 
+// The thing a line's reward hands over, its own "[rwd_item" first; 0 when none.
+int reward_item_of(const char *A) {
+    long v = 0;
+    const int obj = tag_number(A, "[rwd_item", v) && v >= 0 ? (int)v : (int)globqS.rewardItem;
+    return obj > 0 && ObjToItem(obj).type ? obj : 0;
+}
+
 void completed(CreatureStruct &c) {
     globqS.completionDay = Plr.daynumber;
     c.questexpiry = Plr.daynumber;
@@ -349,6 +356,9 @@ void NPCpuhe_talk(const char *tag) {
     char A[sizeof line.actionTags + 1];
     field(A, line.actionTags);
     const int cre = Chatting_With;
+    // A line that hands her a thing finds its room before it is spoken or anything of the quest changes
+    // (she has been told): the reward stays owed and the line can be chosen again.
+    if (has(A, "[claim reward]") && reward_item_of(A) && !objects_room(1)) return;
 
     if (has(A, "[cant cancel]")) CANTCANCELCHAT = 1;
     if (has(A, "[reset once]"))

@@ -146,6 +146,12 @@ void Trade_Complete() {
     const int generous = soctradegenerosity(tradelistvalue(), Trade_Price);
     const bool takes = Chat_Mode != CHAT_BUY_ANIMAL && Chat_Mode != CHAT_TRADE_TEST && partner_valid();
     static int mine[PERSTRADE_ENTRIES];
+    // The rope that comes with a bought animal finds its room before anything is paid (she has been told):
+    // the animal stays for sale.
+    if (Chat_Mode == CHAT_BUY_ANIMAL && !objects_room(1)) {
+        trade_called_off();
+        return;
+    }
     if (takes && !store_picked_goods(mine)) {
         trade_called_off();
         return;

@@ -43,10 +43,10 @@ TEST_F(InventorySlots, AddingFillsSlotsAndMergesStacks) {
     put(1, 0, 0);
     define(30, IT_TOOL, "Rope").weight = 0;
     ConstantObj[30].fullweight = 0;
-    AddNewItem(30, 1);                              // a definition equal to a carried item
+    EXPECT_EQ(AddNewItem(30, 1), 1);   // a definition equal to a carried item
     EXPECT_EQ(Plr.inv_count[0], 10);
     define(31, IT_TOOL, "Axe");
-    AddNewItem(31, 1);                              // a new one becomes a stored object
+    EXPECT_EQ(AddNewItem(31, 1), 1);   // a new one becomes a stored object
     EXPECT_GE(Plr.inv_obj[1], OBJ_PLAYER_FIRST);
     EXPECT_STREQ(PlayerObj[Plr.inv_obj[1] - OBJ_PLAYER_FIRST].name, "Axe");
 }

@@ -142,8 +142,8 @@ TEST_F(ScenarioTest, AWoundedStartKeepsLightArmourUpToTheThirdAndAKnife) {
     load("AINO");
     // A cap after her shirt, trousers and shoes is the third light piece: it goes, and so does
     // the second shirt after it.
-    AddNewItem(object("Fur cap", 1), 1);
-    AddNewItem(object("Linen shirt", 1), 1);
+    ASSERT_EQ(AddNewItem(object("Fur cap", 1), 1), 1);
+    ASSERT_EQ(AddNewItem(object("Linen shirt", 1), 1), 1);
     Plr.scenario = 5;
     first_turn();
     EXPECT_EQ(Plr.scenario, 0);

@@ -1,10 +1,13 @@
 // With no room left in the object table a village makes nothing and loses nothing: Aino's barter, the
-// restock of her village after days away and its field's harvest.
+// restock of her village after days away and its field's harvest; and what she is owed (a course's gift,
+// a quest's reward) waits until there is room.
 #include "core/loader_fixture.h"
 #include "common/object_table.h"
 #include "society/villager_beside.h"
 
+#include "core/tehtavat.h"
 #include "items/invlist.h"
+#include "quests/courses.h"
 #include "society/village.h"
 #include "worldgen/localgen.h"
 
@@ -69,6 +72,42 @@ TEST_F(FullTableSociety, AFieldHarvestWithAFullTableKeepsTheField) {
     int ripe = 0;
     for (const DataStruct &d : Zoom.data) ripe += d.type == DT_PLANT && fielddata_korjuukypsa(d) && cultivated_crop((int)d.id);
     EXPECT_GT(ripe, 0) << "the ripe crops stand";
+}
+
+// What she is owed waits for room, and she is told: a course's rod, a villager's knife for her help.
+TEST_F(FullTableSociety, WhatSheIsOwedWaitsForRoom) {
+    const int n = oxatest::villager_beside_her(walk_into_her_village());
+    ASSERT_GE(n, 0);
+    QuestStruct q{};
+    q.id = 90211, q.kind = 3, q.questMode = 1, q.generated = 1, q.giverUid = Cre[n].socialid;
+    strcpy(q.talk[0].options[0].coded, "Thank you.|TALKLINE 1:Thanks.");
+    snprintf(q.talk[1].actionTags, sizeof q.talk[1].actionTags, "[rwd_item:%d] [claim reward] [completed]", object("Small knife", 1));
+    ASSERT_TRUE(SaveQuest(&q));
+    Cre[n].quest = q.id, Cre[n].questexpiry = 0;
+    ASSERT_EQ(Tee_Gamecourse_1(), 1);
+    Plr.course_index = 7;               // the rod's task, those before it done
+    command({SDLK_F5, SDLK_ESCAPE});   // the task screen puts it before her: the rod is due
+    const std::vector<int> keys[] = {{SDLK_F5, SDLK_ESCAPE}, {'C', SDLK_RETURN, SDLK_g, SDLK_1, SDLK_SPACE, SDLK_ESCAPE, SDLK_ESCAPE}};
+    for (int row : {0, 1}) {
+        auto owed = [&] { return row ? loadQuest(q.id, q) && !q.talk[1].said : Tehtava_Tapahtuma == COURSE_EVENT_ROD; };
+        auto play = [&] {
+            oxatest::KeyFeeder typing;
+            for (int k : keys[row]) typing.key((SDL_Keycode)k, k == 'C' ? KMOD_SHIFT : 0);
+            typing.typed([] { return turn_pass(nullptr); });
+        };
+        filled = oxatest::fill_object_table();
+        const PlayerStruct her = Plr;
+        const size_t before = notes().size();
+        play();
+        const std::string told = notes().substr(before);   // once
+        EXPECT_TRUE(owed() && told.find("no room") != told.npos && told.find("no room") == told.rfind("no room")) << row << told;
+        EXPECT_EQ(memcmp(Plr.inv_obj, her.inv_obj, sizeof her.inv_obj) | (Plr.minutes != her.minutes), 0) << row;
+        oxatest::free_objects(filled);
+        filled.clear();
+        play();   // with room it is hers
+        EXPECT_FALSE(owed()) << row << notes();
+    }
+    RemoveQuest(q.id);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "creatures/people.h"
 #include "base/ui.h"
 #include "common/harness.h"
+#include "common/object_table.h"
 #include "creatures/village_fixture.h"
 #include "society/chat.h"
 #include "society/chat_topics.h"
@@ -145,20 +146,22 @@ TEST_F(PetsAndRobbers, AnimalsForSaleAfterTheTwoKept) {
 }
 
 // A bought animal comes to a free square beside her and is hers, with a rope; with no room it waits
-// where it is; a slot out of range or an animal gone brings nothing.
+// where it is; a slot out of range or an animal gone brings nothing; with no room for the rope in the
+// object table the deal is called off: her goods are hers again and the animal stays for sale.
 TEST_F(PetsAndRobbers, BoughtAnimalIsBroughtBesideHer) {
     struct Case {
         const char *what;
         int slot;
         bool walled, gone;
         int brought;
-        bool beside;
+        bool beside, full = false;
     };
     const Case cases[] = {
         {"room beside her", 0, false, false, 1, true},
         {"walled in", 0, true, false, 1, false},
         {"slot out of range", 7, false, false, 0, false},
         {"the animal died", 0, false, true, 0, false},
+        {"no room for the rope", 0, false, false, 0, false, true},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
@@ -173,7 +176,19 @@ TEST_F(PetsAndRobbers, BoughtAnimalIsBroughtBesideHer) {
         Animal[0] = 4;
         if (c.gone) Cre[4].mode = CM_CARCASS;
         Trade_ItemLoop = c.slot;
-        EXPECT_EQ(BringAnimal(), c.brought);
+        if (c.full) {   // the deal struck with her knife offered
+            villager(5, PlayerX + 2, PlayerY, true);
+            Chatting_With = 5, Chat_Mode = CHAT_BUY_ANIMAL, Trade_Phase = 2;
+            const int knife = item("Knife", IT_WEAPON, 60.0f);
+            AddTradeItemList(knife, 1);
+            const std::vector<int> filled = oxatest::fill_object_table();
+            RunParser("[TRADECOMPLETE]");
+            oxatest::free_objects(filled);
+            EXPECT_TRUE(carried(knife) && !onko_NPC_kesyelain(4)) << "her knife hers again, the animal not hers";
+        } else {
+            EXPECT_EQ(BringAnimal(), c.brought);
+        }
+        EXPECT_EQ(Animal[0], c.brought ? 0 : 4) << "sold once, or still for sale";
         const int x = cx(4), y = cy(4);
         const bool beside = koordinaattien_vali(x, y, PlayerX, PlayerY) == 1;
         EXPECT_EQ(beside, c.beside);
@@ -184,7 +199,6 @@ TEST_F(PetsAndRobbers, BoughtAnimalIsBroughtBesideHer) {
             EXPECT_FALSE(is_tied(4));
             EXPECT_EQ(Cre[4].energy, maxenergiavaranto(4));
             EXPECT_EQ(Cre[4].memberbits & MB_GOHOME, 0) << "it no longer heads back to its pen";
-            EXPECT_EQ(Animal[0], 0) << "sold once";
         }
     }
 }
