@@ -16,7 +16,9 @@
 #include "maps/mapquery.h"
 #include "presentation/input_feeder.h"
 
+#include <algorithm>
 #include <cstddef>
+#include <iterator>
 #include <string>
 
 namespace {
@@ -50,6 +52,18 @@ protected:
         Plr.hour = (uint8_t)(h == 0 ? 23 : h - 1);
         Plr.minute = 59;
         Juoksevat_sekuntit = 48;
+    }
+    // Saved, and loaded again as the program loads her: the load finds no figure out of range.
+    void saved_and_loaded() {
+        ASSERT_EQ(Save(SAVE_EXPLICIT), 1);
+        var_clear();
+        oxatest::reset_loader_tables();
+        fresh_stream();
+        ASSERT_EQ(loader(), 0);
+        EXPECT_EQ(std::string(loader_load_notes()).find("out of range"), std::string::npos) << loader_load_notes();
+        var_clear();
+        LOADER_RUN = 0;
+        first_pass();
     }
     static int spirit_on_map(int species) {
         for (const DataStruct &d : Data)
@@ -139,15 +153,7 @@ TEST_F(AinoSpirits, RitualsHoldHerStandingsWithinTheBoundsTheLoadKeeps) {
         typing.key(SDLK_RETURN).key(SDLK_SPACE);   // a key after its verses
         typing.typed([&] { return invocation(); });
         for (const PlrBound *b : standings) EXPECT_EQ(plr_get<int32_t>(b->offset), r.floor ? b->lo : b->hi) << b->what;
-        ASSERT_EQ(Save(SAVE_EXPLICIT), 1);
-        var_clear();
-        oxatest::reset_loader_tables();
-        fresh_stream();
-        ASSERT_EQ(loader(), 0);
-        EXPECT_EQ(std::string(loader_load_notes()).find("out of range"), std::string::npos) << loader_load_notes();
-        var_clear();
-        LOADER_RUN = 0;
-        first_pass();
+        saved_and_loaded();
     }
 }
 
@@ -156,10 +162,7 @@ TEST_F(AinoSpirits, RitualsHoldHerStandingsWithinTheBoundsTheLoadKeeps) {
 // Every figure the load bounds, driven past its bound by the writer play calls, stays within its row.
 TEST_F(AinoSpirits, EveryWriterHoldsHerFiguresWithinTheBoundsTheLoadKeeps) {
     static void (*const hard_minutes)() = [] { Plr.minute = 10; AsetaPonnistelu(-1, 5); MinuteTick(20, 0); };
-    const struct {
-        int offset;
-        void (*write)();   // from a start within the row, near the bound it goes past
-    } played[] = {
+    const struct { int offset; void (*write)(); } played[] = {   // from a start near the bound it goes past
         {AT(thirst), [] { Plr.thirst = 999990; hard_minutes(); }},
         {PB_SLEEPINESS, [] { plr_set<int32_t>(PB_SLEEPINESS, 999990); hard_minutes(); }},
         {AT(body_temperature), [] { Plr.body_temperature = 5; Plr.body_temperature_change = -10; hard_minutes(); }},
@@ -171,39 +174,25 @@ TEST_F(AinoSpirits, EveryWriterHoldsHerFiguresWithinTheBoundsTheLoadKeeps) {
     };
     // The rows whose writers hold them within their bounds by construction:
     const int kept[] = {
-        AT(hour), AT(minute), AT(day), AT(month),      // the clock's steps, carried on by its normalisation
-        AT(facing),                                    // the save writes one of the eight directions she faces
-        AT(felt_temperature),                          // the temperature check, from the air held in its row
-        AT(hunger),                                    // written whole only by the upgrade's marker, -1
-        AT(energy),                                    // eating holds it at most 5000, the minute step at least 0
-        AT(body_temperature_change),                   // one of the temperature check's own rates
-        PB_FATIGUE,                                    // the fatigue setter holds it within 0..100
-        PB_LOAD, PB_FREEWORN, AT(robbery_load),        // counted whole from her pack, the robbery's kept in its row
-        PB_BODYWEIGHT,                                 // set whole, 130
-        AT(forest_spirit), AT(water_spirit),           // added through the row by her rituals, played above
+        AT(hour), AT(minute), AT(day), AT(month), AT(facing),   // the clock's steps carried on; one of eight ways
+        AT(felt_temperature), AT(body_temperature_change),      // the temperature check, from air held in its row
+        AT(hunger), AT(energy),   // the upgrade's marker -1; eating holds it at most 5000, the minute step at least 0
+        PB_FATIGUE, PB_BODYWEIGHT,                              // the fatigue setter's 0..100; set whole, 130
+        PB_LOAD, PB_FREEWORN, AT(robbery_load),                 // counted whole from her pack; the robbery's kept
+        AT(forest_spirit), AT(water_spirit),                    // added through the row by her rituals, played above
     };
+    ASSERT_EQ(PLR_BOUND_COUNT, (int)(std::size(played) + std::size(kept)));
     for (int i = 0; i < PLR_BOUND_COUNT; i++) {
-        int seen = 0;
+        int seen = (int)std::count(std::begin(kept), std::end(kept), PLR_BOUNDS[i].offset);
         for (const auto &p : played) seen += p.offset == PLR_BOUNDS[i].offset;
-        for (int k : kept) seen += k == PLR_BOUNDS[i].offset;
         EXPECT_EQ(seen, 1) << PLR_BOUNDS[i].what;
     }
-    for (int k : kept) EXPECT_NE(plr_bound(k), nullptr) << k;
     for (const auto &p : played) {
         const PlrBound *b = plr_bound(p.offset);
-        ASSERT_NE(b, nullptr);
         SCOPED_TRACE(b->what);
         p.write();
         EXPECT_TRUE(plr_bound_keep(*b));
-        ASSERT_EQ(Save(SAVE_EXPLICIT), 1);
-        var_clear();
-        oxatest::reset_loader_tables();
-        fresh_stream();
-        ASSERT_EQ(loader(), 0);
-        EXPECT_EQ(std::string(loader_load_notes()).find("out of range"), std::string::npos) << loader_load_notes();
-        var_clear();
-        LOADER_RUN = 0;
-        first_pass();
+        saved_and_loaded();
     }
 }
 
