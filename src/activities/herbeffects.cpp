@@ -17,7 +17,9 @@
 #include "creatures/healing.h"
 #include "creatures/physical.h"
 #include "creatures/wounds.h"
+#include "core/plrbounds.h"
 
+#include <cstddef>
 #include <cstring>
 
 int (*herb_successroll)(int penalty, int level) = SuccessRoll;
@@ -70,7 +72,7 @@ static void herb_illness(const char *cause, int points, int level, int type) {
 static void illness_grows(int slot, WoundSlot &w, int points) {
     if (points > 255 - w.injury) points = 255 - w.injury;
     w.injury = (uint8_t)(w.injury + points);
-    plr_set<uint32_t>(PB_INJURY, plr_get<uint32_t>(PB_INJURY) + (uint32_t)points);
+    plr_bound_add(PB_INJURY, points);
     copy_bounded(InjuryCause, sizeof InjuryCause, "poisoning");
     plr_set<int32_t>(PB_ATTACKER, CAUSE_ILLNESS);
     wound_put(-1, slot, w);
@@ -87,7 +89,7 @@ void SYMPTOM_Vomit() {
     if (herb_successroll(0, will * multiplier) >= 2) return;
     Note("!Barf! You suddenly vomit!");
     Plr.stomach = 0;
-    Plr.thirst += 300;
+    plr_bound_add((int)offsetof(PlayerStruct, thirst), 300);
 }
 
 void SYMPTOM_StomachAche() {

@@ -37,8 +37,10 @@
 #include "core/tekstit.h"
 #include "core/tehtavat.h"
 #include "core/worldservices.h"
+#include "core/plrbounds.h"
 
 #include <cmath>
+#include <cstddef>
 #include <cstdio>
 #include <cstring>
 
@@ -468,6 +470,7 @@ void scoop(int slot) {
     MAPEFFECT_loyly();
     plr_set<int32_t>(PLR_SAUNA_COUNTER, plr_get<int32_t>(PLR_SAUNA_COUNTER) + 40);
     if (Plr.body_temperature < 42.0f) Plr.body_temperature += 1.0f;
+    plr_bound_keep(*plr_bound((int)offsetof(PlayerStruct, body_temperature)));
     world_services.course_task_check(39);
     LampotilaTarkastus();
     Nayta_Perustarpeet(0);

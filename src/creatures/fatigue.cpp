@@ -1,6 +1,7 @@
 // src/creatures/fatigue.cpp -- exertion and fatigue, the minute's body upkeep, penalties (the load
 // they weigh is counted in items/inventory), speed and the disability of limbs.
 #include <cmath>
+#include <cstddef>
 #include <cstdio>
 
 #include "core/crefunc.h"
@@ -19,6 +20,7 @@
 #include "core/notes.h"
 #include "core/tekstit.h"
 #include "items/inventory.h"
+#include "core/plrbounds.h"
 
 static float clamp01(float v) { return v < 0.0f ? 0.0f : v > 1.0f ? 1.0f : v; }
 
@@ -108,16 +110,17 @@ void PhysicalTick(int who, int m) {
     if (who != -1) return;
     const uint32_t use = (uint32_t)(energy[level] * m);
     Plr.energy = Plr.energy > use ? Plr.energy - use : 0;
-    int s = plr_get<int32_t>(PB_SLEEPINESS) + sleepy[level] * m;
-    plr_set<int32_t>(PB_SLEEPINESS, s < 0 ? 0 : s);
+    plr_bound_add(PB_SLEEPINESS, sleepy[level] * m);
+    if (plr_get<int32_t>(PB_SLEEPINESS) < 0) plr_set<int32_t>(PB_SLEEPINESS, 0);
     const int thirst = level == 0 ? (random(2) ? 2 : 0) : 2;
-    Plr.thirst += thirst * m;
+    plr_bound_add((int)offsetof(PlayerStruct, thirst), thirst * m);
     const int stomach = level == 0 ? (random(4) == 0 ? 1 : 0) : 1;
     const int left = (int)Plr.stomach - stomach * m;
     Plr.stomach = (uint8_t)(left < 0 ? 0 : left);
     swim_fatigue_tick(m);
     float t = Plr.body_temperature + (float)m * Plr.body_temperature_change;
     Plr.body_temperature = t > 42.0f ? 42.0f : t;
+    plr_bound_keep(*plr_bound((int)offsetof(PlayerStruct, body_temperature)));
 }
 
 // ---- swimming fatigue ----

@@ -10,8 +10,10 @@
 #include "core/tekstit.h"
 #include "creatures/physical.h"
 #include "creatures/predicates.h"
+#include "core/plrbounds.h"
 
 #include <cmath>
+#include <cstddef>
 #include <cstdio>
 #include <cstring>
 
@@ -173,7 +175,7 @@ void Ravitse(int n, const ravinto_struct &v, const ItemStruct &, float amount, i
         Plr.thirst = 0;
         Note("=Your thirst is extinguished.");
     } else {
-        Plr.thirst -= relief;
+        plr_bound_add((int)offsetof(PlayerStruct, thirst), -relief);
     }
 }
 

@@ -1,6 +1,7 @@
 // src/creatures/warmth.cpp -- the player's warmth: the body table of the parts, the felt temperature
 // the temperature check drives, the warmth said and frostbite.
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -9,6 +10,7 @@
 #include "base/ownlib.h"
 #include "base/ui.h"
 #include "core/notes.h"
+#include "core/plrbounds.h"
 #include "core/records.h"
 #include "core/tekstit.h"
 #include "core/weather.h"
@@ -129,6 +131,7 @@ static void frostbite(int coldest) {
 
 void LampotilaTarkastus() {
     Plr.air_temperature = (float)GlobWeather.temperature;
+    plr_bound_keep(*plr_bound((int)offsetof(PlayerStruct, air_temperature)));
     if (Plr.movement_mode == 2 || Plr.movement_mode == 4) {
         water_decides();
     } else {

@@ -32,6 +32,7 @@
 #include "base/debuglog.h"
 #include "core/notes.h"
 #include "core/tekstit.h"
+#include "core/plrbounds.h"
 
 int WIZARD_nodamage;
 
@@ -208,7 +209,7 @@ void AsetaHaava(int victim, int type, int level, int part, int side, int injury,
             plr_set<uint32_t>(PB_BLOODLOSS, bl >= w.bleeding ? bl - w.bleeding : 0);
         }
         wound_put(-1, slot, fresh);
-        plr_set<uint32_t>(PB_INJURY, plr_get<uint32_t>(PB_INJURY) + (uint32_t)injury);
+        plr_bound_add(PB_INJURY, injury);
         return;
     }
     CreatureStruct &c = Cre[victim];
@@ -371,8 +372,8 @@ int Suorita_Verenhukka(int n, int x, int y, int spare) {
     if (random(5) < B && (n == -1 || Cre[n].korkeus != -100)) set_data(DT_COUNTED, x, y, 1, (int)Plr.daynumber);
     uint32_t loss;
     if (n == -1) {
-        loss = plr_get<uint32_t>(PB_BLOODLOSS) + (uint32_t)B;
-        plr_set<uint32_t>(PB_BLOODLOSS, loss);
+        plr_bound_add(PB_BLOODLOSS, B);
+        loss = plr_get<uint32_t>(PB_BLOODLOSS);
         if (loss > 0.75 * 4 * E) Note("!You are about to bleed to death unless physician skills are applied!");
         else Note(":You are bleeding...");
     } else {

@@ -10,6 +10,7 @@
 #include "creatures/physical.h"
 #include "core/notes.h"
 #include "core/tekstit.h"
+#include "core/plrbounds.h"
 
 uint8_t Side = 3;
 uint8_t BODYPART_side = 3;
@@ -229,7 +230,7 @@ int SetInjury(int points, int part, int level, int bleeding, int type) {
         if (empty >= 0 || w.kind != kind) continue;
         if (illness) {
             const int grown = w.injury + points > 255 ? 255 : w.injury + points;
-            plr_set<uint32_t>(PB_INJURY, plr_get<uint32_t>(PB_INJURY) + (uint32_t)(grown - w.injury));
+            plr_bound_add(PB_INJURY, grown - w.injury);
             w.injury = (uint8_t)grown;
             wound_put(-1, s, w);
             return s;
@@ -237,7 +238,7 @@ int SetInjury(int points, int part, int level, int bleeding, int type) {
         if (kind == WK_FROST && w.part == part && w.side == Side) {
             if (level > w.level) w.level = (uint8_t)level;
             if (points > w.injury) {
-                plr_set<uint32_t>(PB_INJURY, plr_get<uint32_t>(PB_INJURY) + (uint32_t)(points - w.injury));
+                plr_bound_add(PB_INJURY, points - w.injury);
                 w.injury = (uint8_t)points;
             }
             wound_put(-1, s, w);
@@ -260,8 +261,8 @@ int SetInjury(int points, int part, int level, int bleeding, int type) {
     w.side = Side >= 1 && Side <= 3 ? Side : 3;
     w.treatment = illness ? w.level : 0;
     wound_put(-1, slot, w);
-    plr_set<uint32_t>(PB_BLOODLOSS, plr_get<uint32_t>(PB_BLOODLOSS) + w.bleeding);
-    plr_set<uint32_t>(PB_INJURY, plr_get<uint32_t>(PB_INJURY) + (uint32_t)points);
+    plr_bound_add(PB_BLOODLOSS, w.bleeding);
+    plr_bound_add(PB_INJURY, points);
     return slot;
 }
 

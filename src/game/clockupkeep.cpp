@@ -26,7 +26,9 @@
 #include "society/meetings.h"
 #include "core/oxa.h"
 #include "society/questlist.h"
+#include "core/plrbounds.h"
 
+#include <cstddef>
 #include <cstdio>
 #include <cstring>
 
@@ -120,7 +122,7 @@ void daily_maintenance() {
     init_terrain_struct(Plr.day, Plr.month);
     memset(Plr.skill_raises, 0, sizeof Plr.skill_raises);
     memset(Plr.ritual_marks, 0, sizeof Plr.ritual_marks);
-    Plr.daynumber++;
+    plr_bound_add((int)offsetof(PlayerStruct, daynumber), 1);
     FOODSPOIL_PlrPack();
     areal_food_spoil(1);
     areal_itemizer();
@@ -133,7 +135,7 @@ void daily_maintenance() {
         PlayerDeath();
         return;
     }
-    Plr.day_counter2++;
+    plr_bound_add((int)offsetof(PlayerStruct, day_counter2), 1);
     Plr.last_upkeep_day = Plr.day;
     HealingRolls();
     STATSCREEN_fyysiset();

@@ -20,9 +20,11 @@
 #include "maps/area.h"
 #include "maps/mapunit.h"
 #include "maps/maps.h"
+#include "core/plrbounds.h"
 
 #include <cerrno>
 #include <climits>
+#include <cstddef>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -73,7 +75,7 @@ void wizard_weather_restart() {
 void wizard_pass_days(int n) {
     if (n < 1) return;
     if (n > 3600) n = 3600;   // ten years: the counters stay far from their ends
-    Plr.daynumber += (uint32_t)n;
+    plr_bound_add((int)offsetof(PlayerStruct, daynumber), n);
     Plr.minutes += (uint32_t)n * 1440u;
     clock_add_days(n);
     hourly_check();

@@ -2,6 +2,9 @@
 // level with the clock hour by hour, its rain and snow told, and the wet outside a roof.
 #include "maps/localweather.h"
 
+#include <cstddef>
+
+#include "core/plrbounds.h"
 #include "core/records.h"
 #include "core/weather.h"
 #include "core/weatherengine.h"
@@ -22,6 +25,7 @@ static bool is_rain(const WeatherStruct &w) { return w.rain_kind == 1; }
 void HourlyWeatherCheck() {
     if (Plr.hour > 23) Plr.hour = 0;
     Plr.air_temperature = (float)GlobWeather.temperature;
+    plr_bound_keep(*plr_bound((int)offsetof(PlayerStruct, air_temperature)));
     int steps = 0;
     while (weatherengine.hour != Plr.hour && steps < 24) {
         PrevWeather = GlobWeather;

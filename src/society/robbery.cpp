@@ -1,11 +1,13 @@
 // src/society/robbery.cpp -- the talks other people force on the player: a robber's hold-up with its
 // answers, the village's confrontation over what it heard of her crimes elsewhere, and the village's
 // reproach for mischief on its property.
+#include <cstddef>
 #include <cstdio>
 #include <cstring>
 
 #include "core/commandcodes.h"
 #include "base/ownlib.h"
+#include "core/plrbounds.h"
 #include "core/records.h"
 #include "core/tekstit.h"
 #include "creatures/breaches.h"
@@ -128,6 +130,7 @@ void CrTalk_roballow() {
     CrTalk_Clear();
     PlrTalk_Clear();
     ROBBERY_LOAD = laske_Load_value(-1);
+    plr_bound_keep(*plr_bound((int)offsetof(PlayerStruct, robbery_load)));
     CrTalk_FleeNow();
 }
 

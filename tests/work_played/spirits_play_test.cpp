@@ -8,10 +8,17 @@
 #include "core/player.h"
 #include "core/plrbounds.h"
 #include "core/plrfield.h"
+#include "core/weatherengine.h"
+#include "core/woundslots.h"
+#include "creatures/body.h"
+#include "creatures/physical.h"
+#include "game/clockupkeep.h"
 #include "maps/mapquery.h"
 #include "presentation/input_feeder.h"
 
+#include <algorithm>
 #include <cstddef>
+#include <iterator>
 #include <string>
 
 namespace {
@@ -45,6 +52,18 @@ protected:
         Plr.hour = (uint8_t)(h == 0 ? 23 : h - 1);
         Plr.minute = 59;
         Juoksevat_sekuntit = 48;
+    }
+    // Saved, and loaded again as the program loads her: the load finds no figure out of range.
+    void saved_and_loaded() {
+        ASSERT_EQ(Save(SAVE_EXPLICIT), 1);
+        var_clear();
+        oxatest::reset_loader_tables();
+        fresh_stream();
+        ASSERT_EQ(loader(), 0);
+        EXPECT_EQ(std::string(loader_load_notes()).find("out of range"), std::string::npos) << loader_load_notes();
+        var_clear();
+        LOADER_RUN = 0;
+        first_pass();
     }
     static int spirit_on_map(int species) {
         for (const DataStruct &d : Data)
@@ -134,15 +153,46 @@ TEST_F(AinoSpirits, RitualsHoldHerStandingsWithinTheBoundsTheLoadKeeps) {
         typing.key(SDLK_RETURN).key(SDLK_SPACE);   // a key after its verses
         typing.typed([&] { return invocation(); });
         for (const PlrBound *b : standings) EXPECT_EQ(plr_get<int32_t>(b->offset), r.floor ? b->lo : b->hi) << b->what;
-        ASSERT_EQ(Save(SAVE_EXPLICIT), 1);
-        var_clear();
-        oxatest::reset_loader_tables();
-        fresh_stream();
-        ASSERT_EQ(loader(), 0);
-        EXPECT_EQ(std::string(loader_load_notes()).find("out of range"), std::string::npos) << loader_load_notes();
-        var_clear();
-        LOADER_RUN = 0;
-        first_pass();
+        saved_and_loaded();
+    }
+}
+
+#define AT(field) (int)offsetof(PlayerStruct, field)
+
+// Every figure the load bounds, driven past its bound by the writer play calls, stays within its row.
+TEST_F(AinoSpirits, EveryWriterHoldsHerFiguresWithinTheBoundsTheLoadKeeps) {
+    static void (*const hard_minutes)() = [] { Plr.minute = 10; AsetaPonnistelu(-1, 5); MinuteTick(20, 0); };
+    const struct { int offset; void (*write)(); } played[] = {   // from a start near the bound it goes past
+        {AT(thirst), [] { Plr.thirst = 999990; hard_minutes(); }},
+        {PB_SLEEPINESS, [] { plr_set<int32_t>(PB_SLEEPINESS, 999990); hard_minutes(); }},
+        {AT(body_temperature), [] { Plr.body_temperature = 5; Plr.body_temperature_change = -10; hard_minutes(); }},
+        {AT(air_temperature), [] { GlobWeather.temperature = 127; hard_minutes(); }},   // a weather file may say so
+        {PB_INJURY, [] { plr_set<uint32_t>(PB_INJURY, 999990); SetInjury(50, BP_THIGH, 2, 0, 2); }},
+        {PB_BLOODLOSS, [] { plr_set<uint32_t>(PB_BLOODLOSS, 999990); SetInjury(5, BP_THIGH, 2, 50, 2); }},
+        {AT(daynumber), [] { Plr.daynumber = DAYNUMBER_MAX; daily_maintenance(); }},
+        {AT(day_counter2), [] { Plr.day_counter2 = DAYNUMBER_MAX; daily_maintenance(); }},
+    };
+    // The rows whose writers hold them within their bounds by construction:
+    const int kept[] = {
+        AT(hour), AT(minute), AT(day), AT(month), AT(facing),   // the clock's steps carried on; one of eight ways
+        AT(felt_temperature), AT(body_temperature_change),      // the temperature check, from air held in its row
+        AT(hunger), AT(energy),   // the upgrade's marker -1; eating holds it at most 5000, the minute step at least 0
+        PB_FATIGUE, PB_BODYWEIGHT,                              // the fatigue setter's 0..100; set whole, 130
+        PB_LOAD, PB_FREEWORN, AT(robbery_load),                 // counted whole from her pack; the robbery's kept
+        AT(forest_spirit), AT(water_spirit),                    // added through the row by her rituals, played above
+    };
+    ASSERT_EQ(PLR_BOUND_COUNT, (int)(std::size(played) + std::size(kept)));
+    for (int i = 0; i < PLR_BOUND_COUNT; i++) {
+        int seen = (int)std::count(std::begin(kept), std::end(kept), PLR_BOUNDS[i].offset);
+        for (const auto &p : played) seen += p.offset == PLR_BOUNDS[i].offset;
+        EXPECT_EQ(seen, 1) << PLR_BOUNDS[i].what;
+    }
+    for (const auto &p : played) {
+        const PlrBound *b = plr_bound(p.offset);
+        SCOPED_TRACE(b->what);
+        p.write();
+        EXPECT_TRUE(plr_bound_keep(*b));
+        saved_and_loaded();
     }
 }
 
