@@ -148,9 +148,11 @@ void dropCmd() {
         const int slot = row.index;
         // A slot emptied or changed meanwhile is skipped.
         if (!valid_slot(slot) || Plr.inv_obj[slot] != row.pos) continue;
-        if (carcass_item_kept(row.pos)) continue;   // before the turn: nothing changes
         const int count = row.chosen < Plr.inv_count[slot] ? row.chosen : Plr.inv_count[slot];
         int pos = row.pos;
+        // Before the turn: with no room on the ground she keeps it and nothing changes (goods given
+        // back to their village are a thing of their own, which joins no stack there).
+        if (ground_item_kept(debt_returnable(pos, 1) ? -1 : PlayerX, PlayerY, pos, count)) continue;
         // Goods given back to their village go down as its own and take no turn; with no room for
         // them she keeps them, still owing for them.
         const GoodsPos back = debtreturn(pos, count, 1);

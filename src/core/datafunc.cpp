@@ -136,19 +136,25 @@ static bool same_local_map(int ax, int ay, int bx, int by) {
     return find_zoom_x(ax, 0) == find_zoom_x(bx, 0) && find_zoom_y(ay, 0) == find_zoom_y(by, 0);
 }
 
-// An item stack at (x, y) that takes the new units; village goods only when `village` is set.
-static int merge_item(int x, int y, int id, int count, bool village) {
+// An item stack at (x, y) that can take the new units; village goods only when `village` is set.
+static int merge_target(int x, int y, int id, int count, bool village) {
     ItemStruct fresh, held;
     ObjToItem(fresh, id);
     for (int i = 0, end = data_end(); i < end; i++) {
-        DataStruct &d = Data[i];
+        const DataStruct &d = Data[i];
         if (d.type != DT_ITEM || d.count == 0 || d.x != x || d.y != y) continue;
         if (d.extra == DATA_NOMERGE) continue;
         if ((d.owner == SOC_OWNER) != village) continue;
         ObjToItem(held, (int)d.id);
-        if (ItemStructsEqual(held, fresh) && add_count(d, count)) return i;
+        if (ItemStructsEqual(held, fresh) && (int)d.count + count <= 0xFFFF) return i;
     }
     return -1;
+}
+
+// The stack at (x, y) that took the new units, or -1.
+static int merge_item(int x, int y, int id, int count, bool village) {
+    const int i = merge_target(x, y, id, count, village);
+    return i >= 0 && add_count(Data[i], count) ? i : -1;
 }
 
 bool day_marked(int type) { return type == DT_COUNTED || type == DT_FIRE_REMAINS; }
@@ -192,6 +198,35 @@ int set_data(int type, int x, int y, int id, int count) {
     if (pos < 0) return 0;
     place_new(pos, type, x, y, id, count);
     return chkdplimit(x, y);
+}
+
+// Free places among those set_data hands out, counted up to `need`.
+static int free_places(int need) {
+    int n = 0;
+    for (int i = 0; i <= DATA_ALLOC_LAST && n < need; i++) n += is_free(Data[i]);
+    return n;
+}
+
+bool ground_places(int n) {
+    if (n <= 0) return true;
+    for (int tries = 0; tries < 8; tries++) {
+        if (free_places(n) >= n) return true;
+        const int before = free_places(DATA_MAX);
+        Siisti_DATA(100);
+        if (free_places(DATA_MAX) <= before) return false;   // nothing more to clean up
+    }
+    return free_places(n) >= n;
+}
+
+bool ground_room(int x, int y, int obj, int count) {
+    if (x >= 0 && obj > 0 && count > 0 && merge_target(x, y, obj, count, false) >= 0) return true;
+    return ground_places(1);
+}
+
+bool lay_item(int x, int y, int obj, int count) {
+    if (obj <= 0 || count <= 0 || count > 0xFFFF || !ground_room(x, y, obj, count)) return false;
+    set_data(DT_ITEM, x, y, obj, count);
+    return true;
 }
 
 int set_socowned_data(int type, int x, int y, int id, int count) {
@@ -294,8 +329,8 @@ bool carcass_item_room(int obj) {
     return it.type != IT_CARCASS || slot_holding((int)it.id) >= 0 || creature_slot_free();
 }
 
-bool carcass_item_kept(int obj) {
-    if (carcass_item_room(obj)) return false;
+bool ground_item_kept(int x, int y, int obj, int count) {
+    if (carcass_item_room(obj) && ground_room(x, y, obj, count)) return false;
     char line[200];
     snprintf(line, sizeof line, "!There's no room on this map for the %s; you keep it.", enimi(obj, 1, 0));
     Note(line);

@@ -28,9 +28,20 @@ int  split_datapos(int n, int k);  // position of the new record, or -1000
 // false when no slot is free for it (or the pool is full): nothing is laid then.
 bool set_carcassitem(int x, int y, int obj);
 // Whether object obj can lie on this map: any thing but a carcass whose creature finds no slot.
-bool carcass_item_room(int obj);
-// A command that would lay obj asks first: true (and she is told) when it can't lie here and she keeps it.
-bool carcass_item_kept(int obj);
+[[nodiscard]] bool carcass_item_room(int obj);
+// Room on the map. set_data drops what finds no place, silently; whatever lays a thing that must not
+// be lost asks one of these first, or lays it with lay_item.
+// Whether n new records can be placed now: free places among those set_data hands out, the clean-up
+// run at once while it frees more. Silent.
+[[nodiscard]] bool ground_places(int n);
+// Whether count units of obj can lie at (x, y) now: on a stack there they join, or in a free place
+// (obj 0, or x -1: a free place, for a throw whose square is not known yet or a thing stored anew).
+[[nodiscard]] bool ground_room(int x, int y, int obj, int count);
+// A command that would lay obj at (x, y) asks first: true (and she is told) when it can't lie there
+// (no room, or a carcass whose creature finds no slot) and she keeps it.
+[[nodiscard]] bool ground_item_kept(int x, int y, int obj, int count);
+// count units of obj laid at (x, y) as set_data lays them; false when the map had no room: nothing laid.
+[[nodiscard]] bool lay_item(int x, int y, int obj, int count);
 
 // ---- finding records ----
 int get_datatype(int type, int x, int y);       // x = 0: around the player; -1 none

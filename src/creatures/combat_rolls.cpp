@@ -182,11 +182,11 @@ static void drop_hand(int who, int hand) {
         const int slot = wielding(hand);
         if (slot < 0 || slot >= PLR_SLOTS || Plr.inv_obj[slot] == 0) return;
         const int obj = Plr.inv_obj[slot];
+        if (!DropItem(Plr.inv_count[slot], obj, PlayerX, PlayerY)) return;   // no room to fall: her grip holds
         char name[41];
         ItemStruct it = ObjToItem(obj);
         copy_bounded(vMSG_var, sizeof vMSG_var, StrLwr(item_name(it, name)));
         say(-1, "FUMBLE_DO");
-        DropItem(Plr.inv_count[slot], obj, PlayerX, PlayerY);
         Poista_PlrItem(slot, Plr.inv_count[slot]);
         Statistics();
         return;

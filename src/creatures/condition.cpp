@@ -118,12 +118,12 @@ static void plr_drop_hand(int side) {
     const int slot = wielding(side == 1 ? 1 : 2);
     if (slot >= PLR_SLOTS) return;
     const int obj = Plr.inv_obj[slot];
+    if (!DropItem(Plr.inv_count[slot], obj, PlayerX, PlayerY)) return;   // no room on the ground: still in her hand
     char line[200];
     char name[41];
     ItemStruct it;
     snprintf(line, sizeof line, "!You drop the %s.", StrLwr(item_name(ObjToItem(it, obj), name)));
     say(line);
-    DropItem(Plr.inv_count[slot], obj, PlayerX, PlayerY);
     Poista_PlrItem(slot, Plr.inv_count[slot]);
 }
 

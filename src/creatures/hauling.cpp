@@ -325,7 +325,7 @@ static void move_record(int dp, int count, int x, int y) {
 
 static void move_chosen(int x, int y) {
     float minutes = 0;
-    int highest = 0, marked = 0;
+    int highest = 0, marked = 0, places = 0;
     for (int i = 0; i < INVDATA_MAX; i++) {
         const InvDataStruct &row = InvData[i];
         if (!row_still_there(row)) continue;
@@ -333,8 +333,13 @@ static void move_chosen(int x, int y) {
         minutes += record_minutes(Data[row.index], row_count(row), exertion);
         if (exertion > highest) highest = exertion;
         marked += marks_needed(row.index);
+        places += row_count(row) < Data[row.index].count;   // a part of a stack lies as a record of its own
     }
     if (!objects_room(marked)) return;   // the village's goods with their marks, before any minute
+    if (!ground_places(places)) {
+        Note("!There's no room left on this map for what you would move. Nothing is done.");
+        return;
+    }
     AsetaPonnistelu(CRE_PLAYER, highest);
     const int whole = (int)std::ceil(minutes - 0.0001f);
     const int done = whole < 2 ? basicspend(whole, "MOVING ITEMS") : realbasicspend(whole, 0, "Moving items", SPF_HELPERS);

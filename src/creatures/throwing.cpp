@@ -166,7 +166,7 @@ void Heita() {
         Note("!Throwing a bow isn't a wise move! Keep it wielded and shoot arrows instead.");
         return;
     }
-    if (carcass_item_kept(Plr.inv_obj[slot])) return;
+    if (ground_item_kept(-1, -1, Plr.inv_obj[slot], 1)) return;   // it must find a place where it lands
     // The missile's own record is asked for before a bow is taken up or a turn goes (an arrow is
     // made its own once more as it is wielded).
     if (!objects_room(uniikki_records(slot) + (onko_NUOLI(chosen) ? 1 : 0))) return;

@@ -304,10 +304,19 @@ static int slot_holding(int obj) {
     return -1;
 }
 
-static void to_ground(int obj, int count) {
-    say("!You carry too much! Excess items are now put on the ground.");
-    Pause();
-    set_data(DT_ITEM, PlayerX, PlayerY, obj, count);
+// What she can't carry goes on the ground: 99. When it can't lie there she is told and it stays in
+// her pack, on the stack of its object or in any free slot (that slot), however much she carries.
+static int to_ground(int obj, int count) {
+    if (!ground_item_kept(PlayerX, PlayerY, obj, count)) {
+        say("!You carry too much! Excess items are now put on the ground.");
+        Pause();
+        set_data(DT_ITEM, PlayerX, PlayerY, obj, count);
+        return 99;
+    }
+    int s = slot_holding(obj);
+    if (s >= 0) Plr.inv_count[s] += count;
+    else if ((s = first_empty_slot()) >= 0) fill_slot(s, obj, count);
+    return s;
 }
 
 void AddItem(int obj, int count, int mode) {
@@ -342,10 +351,7 @@ static int make_room(int pos) {
 static int add_to_pack(int obj, int count, int mode, int pos);
 
 int Lisaa_Inventoryyn(int obj, int count, int mode, int pos) {
-    if (overloaded()) {
-        to_ground(obj, count);
-        return 99;
-    }
+    if (overloaded()) return to_ground(obj, count);
     return add_to_pack(obj, count, mode, pos);
 }
 
@@ -373,9 +379,9 @@ static int add_to_pack(int obj, int count, int mode, int pos) {
     }
     if (used < 0) {
         if (target < 0) {
-            to_ground(obj, count);
+            const int kept = to_ground(obj, count);
             laske_Load(-1);
-            return 99;
+            return kept;
         }
         fill_slot(target, obj, count);
         used = target;
@@ -436,6 +442,7 @@ void StatusUnset(int rec, int bits) {
 }
 
 int DropItem(int count, int obj, int x, int y) {
+    if (!ground_room(x, y, obj, count)) return 0;   // nothing changes: she keeps it
     if (stored(obj)) {
         int rec = obj - OBJ_PLAYER_FIRST;
         if (Status(rec, ISTAT_PRIMARY)) StatusUnset(rec, ISTAT_PRIMARY);

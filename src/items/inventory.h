@@ -61,7 +61,8 @@ void item_to_plrobj(int slot);
 int  Status(int rec, int bits);
 void StatusSet(int rec, int bits);
 void StatusUnset(int rec, int bits);
-int  DropItem(int count, int obj, int x, int y);
+// Lays count of obj at (x, y), no longer held; 0 when the map had no room for it: nothing changes.
+[[nodiscard]] int DropItem(int count, int obj, int x, int y);
 void wear_armours();
 
 // ---- the carried load ----

@@ -192,9 +192,7 @@ void aseta_heitetty_esine(int x, int y, int obj) {
     GeneralX = x;
     GeneralY = y;
     if (obj != 0) {
-        const int before = units_like(DT_ITEM, x, y, (uint32_t)obj);
-        set_data(DT_ITEM, x, y, obj, 1);
-        if (units_like(DT_ITEM, x, y, (uint32_t)obj) <= before && ObjToItem(obj).type != IT_CARCASS) {
+        if (!lay_item(x, y, obj, 1)) {
             char line[120];
             snprintf(line, sizeof line, "thrown item %d found no room at %d,%d", obj, x, y);
             debuglog("_system", line);

@@ -77,21 +77,6 @@ static void set_answer(const char *text) { copy_bounded(mietelause, sizeof miete
 // ---- laying things down ----
 
 // Units of every item stack on the square.
-static long units_at(int x, int y) {
-    long n = 0;
-    for (int i = 0; i < DATA_MAX; i++)
-        if (Data[i].type == DT_ITEM && Data[i].x == x && Data[i].y == y) n += Data[i].count;
-    return n;
-}
-
-// count of obj laid on the square; false when the map's pool had no room for them (nothing laid).
-static bool lay_down(int x, int y, int obj, int count) {
-    if (obj <= 0 || count <= 0) return false;
-    const long before = units_at(x, y);
-    set_data(DT_ITEM, x, y, obj, count);
-    return units_at(x, y) == before + count;
-}
-
 // A stack that had to stay in the pack.
 static void kept_note(int n, int obj, int count) {
     char line[300], what[200];
@@ -344,7 +329,7 @@ int DropStockItems(int cre) {
         item.status &= (uint8_t)~3u;
         const int obj = Luo_Esineen_Itempos(item);
         const int count = c.packcount[s];
-        if (obj > 0 && lay_down(x, y, obj, count)) {
+        if (obj > 0 && lay_item(x, y, obj, count)) {
             Poista_NpcItem(cre, s, count);
             continue;
         }
@@ -370,7 +355,7 @@ void ReturnLoanedItems() {
         ItemStruct item = ObjToItem(*h);
         item.status &= (uint8_t)~(ITEM_LENT_MARK | 128 | 16);
         const int obj = Luo_Esineen_Itempos(item);
-        if (obj > 0 && lay_down(PlayerX, PlayerY, obj, 1)) *h = 0;
+        if (obj > 0 && lay_item(PlayerX, PlayerY, obj, 1)) *h = 0;
         else kept_note(n, *h, 1);
     }
     for (int s = 0; s < CRE_PACK; s++) {
@@ -379,7 +364,7 @@ void ReturnLoanedItems() {
         ItemStruct item = ObjToItem(c->pack[s]);
         item.status &= (uint8_t)~ITEM_LENT_MARK;   // hers again
         const int obj = Luo_Esineen_Itempos(item);
-        if (obj > 0 && lay_down(PlayerX, PlayerY, obj, c->packcount[s])) {
+        if (obj > 0 && lay_item(PlayerX, PlayerY, obj, c->packcount[s])) {
             c->pack[s] = 0;
             c->packcount[s] = 0;
             c->packbits[s] = 0;

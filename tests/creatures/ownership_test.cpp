@@ -274,7 +274,7 @@ TEST_F(Ownership, AReclaimerClearsTheDebtAndARobberTakesWhatHeStillWants) {
             ASSERT_EQ(GetIt(goods(232, 233, "Clay jug"), 1, 0), 1);
             ASSERT_EQ(vildebtcount(SOC), 1);
             pos = Plr.inv_obj[0];
-            DropItem(1, pos, 240, 232);
+            ASSERT_EQ(DropItem(1, pos, 240, 232), 1);
         } else {
             Cre[1].role = 20;
             pos = item("Silver ring", IT_VALUABLE, 60.0f, 0.1f);

@@ -4,6 +4,7 @@
 // knife. What she
 // carries and what lies on the ground afterwards match the expected dump.
 #include "core/loader_fixture.h"
+#include "common/pool_put.h"
 
 #include "core/crefile.h"
 #include "core/datafunc.h"
@@ -257,9 +258,10 @@ TEST_F(AinoItems, WhatSheCannotCarryFromACompanionGoesToTheGround) {
     memset(&f, 0, sizeof f);
 }
 
-// A dead hare carried to a map whose every creature slot is taken would lie nowhere: dropped or thrown,
-// it is refused before anything changes, and she is told; with a slot free it lies as a carcass.
-TEST_F(AinoItems, ACarcassFindingNoCreatureSlotStaysInHerPack) {
+// A dead hare would lie nowhere on a map whose every creature slot is taken, or whose every record is
+// in use: dropped or thrown, it is refused before anything changes, and she is told; with room it lies
+// as a carcass.
+TEST_F(AinoItems, ACarcassFindingNoRoomOnTheMapStaysInHerPack) {
     oxatest::down_to_her_field();
     oxatest::step_away_from_creatures();
     Luo_Olento(SPECIES_HARE);
@@ -271,27 +273,34 @@ TEST_F(AinoItems, ACarcassFindingNoCreatureSlotStaysInHerPack) {
     command({SDLK_PERIOD, SDLK_SPACE});   // the first look over the map waits for a key
     ASSERT_FALSE(bigmap()) << notes();
     oxatest::step_away_from_creatures();   // her dog came down beside her: nothing to hit
-    int last = -1;
-    for (int s = 0; s < CRE_COUNT; s++)
-        if (Cre[s].kind == CK_NONE && RealCreaturePos[s] == 0) Cre[s].kind = CK_HUMAN, last = s;
     // Her pack runs past the first page of the list: the cursor is taken down to the hare's row.
     std::vector<int> drop = {SDLK_d}, thrown = {SDLK_t};
     for (int k = (int)(strchr(NAPPAIN, letter("dead Hare")) - NAPPAIN); k > 0; k--)
         drop.push_back(SDLK_DOWN), thrown.push_back(SDLK_DOWN);
     drop.insert(drop.end(), {SDLK_RETURN, SDLK_SPACE});
     thrown.insert(thrown.end(), {SDLK_RETURN, SDLK_RIGHT, SDLK_RETURN, SDLK_SPACE});   // at the square beside her
-    for (const std::vector<int> &keys : {drop, thrown}) {
-        SCOPED_TRACE(keys[0] == SDLK_d ? "dropped" : "thrown");
-        const std::string pack = carried();
-        const uint32_t minutes = Plr.minutes;
-        const size_t told = notes().size();
-        ignore_lastnote();   // the last row's note is told again
-        command(keys);
-        ASSERT_EQ(carried(), pack) << notes();
-        EXPECT_EQ(Plr.minutes, minutes);
-        EXPECT_NE(notes().find("There's no room on this map for", told), std::string::npos) << notes();
+    std::vector<int> taken;   // the slots or records the row filled
+    const std::pair<const char *, bool> rows[] = {{"every creature slot taken", true}, {"every record of the map in use", false}};
+    for (const auto &[why, slots] : rows) {
+        for (int s = 0; slots && s < CRE_COUNT; s++)
+            if (Cre[s].kind == CK_NONE && RealCreaturePos[s] == 0) Cre[s].kind = CK_HUMAN, taken.push_back(s);
+        for (int i = 0; !slots && i < DATA_MAX; i++)   // every place free, or freed by the clean-up
+            for (int t : {DT_UNUSED, DT_FREED, DT_COUNTED, DT_TRACKS, DT_FIRE_REMAINS, DT_HERB_B, DT_HERB_A, DT_ICEHOLE})
+                if (Data[i].type == t) Data[i] = DataStruct{}, oxatest::pool_put(DT_ITEM, 1, 1, 10), taken.push_back(i);
+        for (const std::vector<int> &keys : {drop, thrown}) {
+            SCOPED_TRACE(std::string(why) + (keys[0] == SDLK_d ? ", dropped" : ", thrown"));
+            const std::string pack = carried();
+            const uint32_t minutes = Plr.minutes;
+            const size_t told = notes().size();
+            ignore_lastnote();   // the last row's note is told again
+            command(keys);
+            ASSERT_EQ(carried(), pack) << notes();
+            EXPECT_EQ(Plr.minutes, minutes);
+            EXPECT_NE(notes().find("There's no room on this map for", told), std::string::npos) << notes();
+        }
+        for (int k : taken) slots ? (void)(Cre[k].kind = CK_NONE) : ClearDATA(k);
+        taken.clear();
     }
-    Cre[last].kind = CK_NONE;
     command(drop);
     EXPECT_EQ(carried().find("dead Hare"), std::string::npos) << notes();
     EXPECT_GE(get_datatype(DT_CARCASS, PlayerX, PlayerY), 0) << notes();
