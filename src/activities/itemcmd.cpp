@@ -195,18 +195,24 @@ int GetIt(int dataIndex, int count, int autoWield) {
     int pos = record_item(d);
     if (pos <= 0) return 0;
     if (!cancarry(CRE_PLAYER, pos, count)) return 0;
+    // Goods of a village with nobody left in it are free for the taking.
+    const OwnerStruct owner = d.type == DT_ITEM ? own_datapos(dataIndex) : OwnerStruct{};
+    const bool caught = d.type == DT_ITEM && (owner.free || own_datapos_keeper(dataIndex));
+    // A loop snare left long enough on a nest, the means known, comes up with the forest's magic as an
+    // object of its own: room for it first, with the thing's own object and its mark, or it stays where
+    // it lay and no turn is used.
+    const bool blessed = ObjToItem(pos).id == OID_LOOP_SNARE && get_mapchar(d.x, d.y) == 29 &&
+                         taikakeino_tuttu(89, 0) && (int)Plr.daynumber - (int)d.day > 2;
+    const int own = caught ? owned_item_needs(owner, pos) : pos < OBJ_PLAYER_FIRST ? 1 : 0;
+    if (blessed && !objects_room(1 + own)) return 0;
     if (pos < OBJ_PLAYER_FIRST) {
         pos = Luo_Esineen_Itempos(ObjToItem(pos));
         if (pos == 0) return 0;   // no room: it stays where it lay, and no turn is used
     }
-    if (d.type == DT_ITEM) {
-        // Goods of a village with nobody left in it are free for the taking.
-        const OwnerStruct owner = own_datapos(dataIndex);
-        if (owner.free || own_datapos_keeper(dataIndex)) {
-            const GoodsPos caught = owned_item_catch(owner, pos, count, 0);
-            if (!caught.room) return 0;   // no room for the goods' mark: they stay, no turn is used
-            pos = caught.pos;
-        }
+    if (caught) {
+        const GoodsPos marked = owned_item_catch(owner, pos, count, 0);
+        if (!marked.room) return 0;   // no room for the goods' mark: they stay, no turn is used
+        pos = marked.pos;
     }
     TurnUsed = 1;
     if (pos >= OBJ_PLAYER_FIRST && pos <= OBJ_PLAYER_LAST) {
@@ -221,8 +227,7 @@ int GetIt(int dataIndex, int count, int autoWield) {
         bearmagic_SkullPlacement(0);
         set_SpiritData_mood(d.x, d.y, 702, -15);
     }
-    if (it.id == OID_LOOP_SNARE && get_mapchar(d.x, d.y) == 29 && taikakeino_tuttu(89, 0) &&
-        (int)Plr.daynumber - (int)d.day > 2) {
+    if (blessed) {
         ItemStruct found = it;
         found.magic = 33;
         const int again = Esineesta_Uniikki(found);

@@ -155,6 +155,13 @@ int addvilpool(int soc, int pos, int count) {
     return 1;
 }
 
+int vilpool_room(int soc, int count) {
+    if (count <= 0 || count > POOL_LINE_TOP || soc < 1 || !GetGlobVil(soc)) return 0;
+    int free = 0;
+    for (uint32_t line : globVil.pool) free += line == 0;
+    return free;
+}
+
 void clearvilpool(int soc) {
     if (soc < 1 || !GetGlobVil(soc)) return;
     memset(globVil.pool, 0, sizeof globVil.pool);

@@ -211,6 +211,9 @@ void updglobnewstick();
 // The goods pool: n units of an object added; 1 added, 0 refused (n 0, no society, no
 // room). A line's count stays below 255.
 int addvilpool(int soc, int pos, int count);
+// The pool's free lines, each of which takes `count` units of a thing whole; 0 with no society or
+// a count no line holds. Nothing changes.
+[[nodiscard]] int vilpool_room(int soc, int count);
 void clearvilpool(int soc);
 void vildebtrefresh(VillageStruct *v);   // the record's debt flag, age and level from its lines
 float vildebtvalue(const VillageStruct *v);

@@ -17,6 +17,7 @@
 #include "core/player.h"
 #include "core/records.h"
 #include "core/spend.h"
+#include "core/vilrecord.h"
 #include "base/strupr.h"
 #include "core/weather.h"
 #include "maps/localweather.h"
@@ -281,12 +282,30 @@ void PlayerUnconscious() {
     UPDATE_SCREEN = 1;
 }
 
+// Whether `count` units of record pos have a place as the village's own: c's pack, where `weight` and
+// `slots` are already promised to other pieces, or else one of the pool's free lines beyond `lines`
+// promised. A stack they could join is not counted. Nothing changes.
+static bool goods_place(int c, int soc, int pos, int count, float &weight, int &slots, int &lines) {
+    const float w = (float)count * ObjToItem(pos).weight;
+    const int s = cr_pack_slots(count);
+    if (cr_pack_room(c, weight + w, slots + s)) {
+        weight += w;
+        slots += s;
+        return true;
+    }
+    if (vilpool_room(soc, count) <= lines) return false;
+    lines++;
+    return true;
+}
+
 // One owned item of the community taken back: its debt cleared, its owner marks gone, no longer worn
 // or held by her, into c's pack or else the village's goods pool. False with no room for the goods as
-// the village's own again: then nothing changes, the debt and the marks stay.
+// the village's own again, or no place for them there: then nothing changes, the debt and the marks stay.
 [[nodiscard]]
 static bool take_back(int c, int soc, int pos, int count) {
-    if (!objects_room(1)) return false;
+    float weight = 0.0f;
+    int slots = 0, lines = 0;
+    if (!goods_place(c, soc, pos, count, weight, slots, lines) || !objects_room(1)) return false;
     remitemdebt(soc, (unsigned)pos, (unsigned)count);
     const uint8_t hers = ISTAT_WORN | ISTAT_PRIMARY | ISTAT_SECOND;
     if (pos >= OBJ_PLAYER_FIRST && pos <= OBJ_PLAYER_LAST)
@@ -341,10 +360,21 @@ int get_stolen_items(int owner, int c) {
     if (c < 0 || c >= CRE_COUNT || Cre[c].community == 0) return 0;
     const int soc = (int)Cre[c].community;
     if (!GetGlobVil(soc)) return 0;
-    // Room for every piece as the village's own first: with none nothing is taken back.
-    int found = 0;
-    each_community_goods(owner, c, soc, [&](int, int) { return ++found, false; });
+    // Room for every piece as the village's own first, and a place for each in c's pack or the goods
+    // pool: with none nothing is taken back.
+    int found = 0, slots = 0, lines = 0;
+    float weight = 0.0f;
+    bool placed = true;
+    each_community_goods(owner, c, soc, [&](int pos, int count) {
+        found++;
+        placed = goods_place(c, soc, pos, count, weight, slots, lines) && placed;
+        return false;
+    });
     if (!objects_room(found)) return -1;
+    if (!placed) {
+        say("!The village has no room left for its goods. Nothing is taken back.");
+        return -1;
+    }
     const int taken =
         each_community_goods(owner, c, soc, [&](int pos, int count) { return take_back(c, soc, pos, count); });
     SaveGlobVil();

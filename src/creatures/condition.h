@@ -9,7 +9,8 @@ extern float TURKISPAITA;          // the weight of a fur shirt: the measure of 
 
 void plr_downed_act(int c);        // what creature c does to the downed player
 // The community's goods taken back from `owner` and the packs of her companions and pets: their
-// count, or -1 with no room for them as the village's own, when nothing changed.
+// count, or -1 with no room for them as the village's own or no place for them in c's pack or the
+// village's goods pool, when nothing changed.
 [[nodiscard]] int get_stolen_items(int owner, int c);
 // From a local map: saves, leaves for the world map and enters the local map of world cell x, y.
 // Nothing on the world map.

@@ -189,26 +189,39 @@ void NPC_inforuutu(int n) {
 
 // ---- the pack ----
 
+// Whether creature n carries `weight` more; 1000 is the creature being built in the working record,
+// and no weight limit applies to it.
+static bool pack_carries(int n, float weight) {
+    if (n == 1000) return true;
+    return Cre[n].weight >= 2.0f && cancarryWT(n, weight);
+}
+
+static int empty_pack_slots(const CreatureStruct &c) {
+    int free = 0;
+    for (int i = 0; i < CRE_PACK; i++)
+        if (c.pack[i] == 0) free++;
+    return free;
+}
+
+int cr_pack_slots(int count) { return count <= 255 ? 1 : (count + 254) / 255; }
+
+int cr_pack_room(int n, float weight, int slots) {
+    if (n < 0 || (n >= CRE_COUNT && n != 1000)) return 0;
+    return pack_carries(n, weight) && empty_pack_slots(n == 1000 ? Creature : Cre[n]) >= slots;
+}
+
 int new_AddCrPack(int n, int obj, int count, int tag) {
     if (count == 0 || obj == 0) return 1;
     if (n < 0 || (n >= CRE_COUNT && n != 1000)) return 0;
-    // 1000 is the creature being built in the working record: no weight limit applies to it.
     CreatureStruct &c = n == 1000 ? Creature : Cre[n];
-    if (n != 1000) {
-        if (c.weight < 2.0f) return 0;
-        if (!cancarryWT(n, (float)count * ObjToItem(obj).weight)) return 0;
-    }
+    if (!pack_carries(n, (float)count * ObjToItem(obj).weight)) return 0;
     for (int i = 0; i < CRE_PACK; i++)
         if (c.pack[i] == obj && c.packbits[i] == tag && c.packcount[i] + count < 256) {
             c.packcount[i] = (uint8_t)(c.packcount[i] + count);
             if (n != 1000) laske_Load(n);
             return 1;
         }
-    const int needed = count <= 255 ? 1 : (count + 254) / 255;
-    int free = 0;
-    for (int i = 0; i < CRE_PACK; i++)
-        if (c.pack[i] == 0) free++;
-    if (free < needed) return 0;
+    if (empty_pack_slots(c) < cr_pack_slots(count)) return 0;
     for (int i = 0; i < CRE_PACK && count > 0; i++) {
         if (c.pack[i] != 0) continue;
         const int here = count > 255 ? 255 : count;

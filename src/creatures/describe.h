@@ -16,4 +16,9 @@ void NPC_inforuutu(int n);
 // where they go instead (what a creature cannot carry it drops at its place), never loses them.
 [[nodiscard]] int AddCrPack(int n, int obj, int count);
 [[nodiscard]] int new_AddCrPack(int n, int obj, int count, int tag);
+// The empty slots `count` units of one thing take in a creature's pack (255 to a slot).
+int cr_pack_slots(int count);
+// 1 when creature n carries `weight` more and its pack has `slots` empty slots: what new_AddCrPack
+// takes there with no stack to join. Nothing changes.
+[[nodiscard]] int cr_pack_room(int n, float weight, int slots);
 int new_cr_pickup(int n, int pos, int count, int tag);

@@ -14,7 +14,9 @@
 #include "game/turnloop.h"
 #include "core/creatures.h"
 #include "core/player.h"
+#include "core/vilrecord.h"
 #include "creatures/lifeask.h"
+#include "items/vildebt.h"
 #include "maps/facing.h"
 #include "maps/mapunit.h"
 #include "maps/marker.h"
@@ -87,11 +89,18 @@ TEST_F(TalkPlayed, SheGreetsAsksTheWayAndHerVillageRemembersTheTalk) {
 }
 
 // The village's knife she took and holds, given back in payment or taken back when she can't pay:
-// the village has it, no longer held by her hand.
+// the village has it, no longer held by her hand. With its collector's pack and its goods pool full
+// the village takes nothing back: she keeps the goods, still owing for them.
 TEST_F(TalkPlayed, GoodsShedHerHoldWhenTheVillageTakesThemBack) {
     const int soc = walk_into_her_village();
     ItemStruct theirs = ConstantObj[definition_by_name("Knife")];
-    for (const char *name : {"Village axe", "Village knife"}) {   // she can't pay; she pays with it
+    struct Row {
+        const char *name;
+        bool offered, full;
+    };
+    for (const Row &r : {Row{"Village axe", false, false}, Row{"Village knife", true, false}, Row{"Village adze", false, true}}) {
+        const char *name = r.name;
+        SCOPED_TRACE(name);
         ASSERT_GE(oxatest::villager_beside_her(soc, [](const CreatureStruct &c) { return c.quest == 0; }), 0);
         SET_ITEM_TEXT(theirs.name, name);
         set_socowned_data(DT_ITEM, PlayerX, PlayerY, Esineesta_Uniikki(theirs), 1);
@@ -99,18 +108,32 @@ TEST_F(TalkPlayed, GoodsShedHerHoldWhenTheVillageTakesThemBack) {
         command({SDLK_w, oxatest::carried_letter(name, invmask(IT_WEAPON, IT_TOOL))});
         ASSERT_TRUE(GetGlobVil(soc) && globVil.hasdebt) << "owed";
         globVil.reclaimlevel = 2;   // the village's patience has run out
+        if (r.full) {
+            for (int i = 0; i < VILLAGE_POOL; i++)
+                if (!globVil.pool[i]) globVil.pool[i] = (uint32_t)object("Stone", 1), globVil.poolcount[i] = 254;
+            for (CreatureStruct &c : Cre)
+                for (int k = 0; k < CRE_PACK; k++)
+                    if (c.community == (uint32_t)soc && !c.pack[k]) c.pack[k] = object("Stone", 1), c.packcount[k] = 1;
+        }
         SaveGlobVil();
+        const int debts = vildebtcount(soc);
         oxatest::KeyFeeder talking;   // the talk opens on her debt
         talking.key((SDL_Keycode)'C', KMOD_SHIFT).key(SDLK_RETURN).key(SDLK_SPACE);
-        if (name[8] == 'k') talking.key(SDLK_1).key(oxatest::carried_letter(name)).key(SDLK_SPACE);   // "Offer items"
+        if (r.offered) talking.key(SDLK_1).key(oxatest::carried_letter(name)).key(SDLK_SPACE);   // "Offer items"
         else talking.key(SDLK_4);   // "I am not able to pay. Take what is yours."
         talking.key(SDLK_SPACE);
-        int r;
-        talking.typed([&] { return turn_pass(&r); });
+        int res;
+        talking.typed([&] { return turn_pass(&res); });
         int back = 0;
         for (int k = 0; k < CRE_PACK; k++)
             if (Cre[Chatting_With].pack[k] && !strcmp(ObjToItem(Cre[Chatting_With].pack[k]).name, name))
                 back += 1 + (ObjToItem(Cre[Chatting_With].pack[k]).status & (ISTAT_PRIMARY | ISTAT_SECOND | ISTAT_WORN));
-        EXPECT_EQ(back, 1) << name << ": the village has it, not held";
+        EXPECT_EQ(back, r.full ? 0 : 1) << "the village has it, not held";
+        bool kept = false;
+        for (int slot = 0; slot < PLR_SLOTS; slot++) kept |= Plr.inv_obj[slot] && !strcmp(ObjToItem(Plr.inv_obj[slot]).name, name);
+        EXPECT_EQ(kept, r.full) << "she keeps it";
+        if (!r.full) continue;
+        EXPECT_EQ(vildebtcount(soc), debts) << "still owed for";
+        EXPECT_NE(notes().find("no room left for its goods"), std::string::npos) << "she is told";
     }
 }

@@ -9,11 +9,13 @@
 #include "society/villager_beside.h"
 #include "../items/row_letters.h"
 #include "activities/making.h"
+#include "core/magicknow.h"
 #include "core/vilrecord.h"
 #include "items/invsel.h"
 #include "items/itemdefs.h"
 #include "items/materials.h"
 #include "items/ownership.h"
+#include "maps/mapunit.h"
 
 namespace {
 
@@ -97,6 +99,21 @@ TEST_F(InPlaceFullTable, EveryCommandOnAThingOfHerPackChangesNothing) {
     const InPlaceRow rows[] = {
         {"pick up a village's thing", VILLAGE, [&] { return lay_theirs("Village bowl"), true; },
          [&] { return std::vector<int>{SDLK_g, ground("Village bowl"), SDLK_SPACE, SDLK_SPACE, SDLK_SPACE}; }},
+        {"pick up a snare the forest has blessed", VILLAGE,
+         [&] {
+             opi_taikakeino(89, 0);
+             set_mapchar(PlayerX, PlayerY, 29);
+             if (give("Loop snare", 1) < 0) return false;
+             command({SDLK_d, oxatest::carried_letter("Loop snare"), SDLK_SPACE});
+             for (const DataStruct &d : Data)
+                 if (d.type == DT_ITEM && d.x == PlayerX && d.y == PlayerY && ObjToItem((int)d.id).id == OID_LOOP_SNARE &&
+                     d.day == Plr.daynumber) {   // the nest took it today
+                     Plr.daynumber += 3;         // three days gone
+                     return true;
+                 }
+             return false;
+         },
+         [&] { return std::vector<int>{SDLK_g, ground("Loop snare"), SDLK_SPACE, SDLK_SPACE, SDLK_SPACE}; }},
         {"drop an unpaid one", VILLAGE,
          [&] {
              lay_theirs("Village jug");
