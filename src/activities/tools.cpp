@@ -348,10 +348,11 @@ int tie(int slot) {
             return 0;
         }
     }
+    const int pos = Plr.inv_obj[slot];
+    if (ground_item_kept(x, y, pos, 1)) return 0;   // the rope must lie at the tree: nothing is tied
     CreatureStruct &cr = Cre[c];
     cr.domestic = (uint8_t)(cr.domestic | DOM_TIED);
     cr.role = ROLE_FREE;
-    const int pos = Plr.inv_obj[slot];
     set_data(DT_ITEM, x, y, pos, 1);
     Poista_PlrItem(slot, 1);
     TARGET_NPC = c;

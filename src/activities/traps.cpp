@@ -257,6 +257,7 @@ int trap_improve(int mode) {
     }
     if (slot < 0 || slot >= PLR_SLOTS || Plr.inv_obj[slot] == 0) return 0;
     const int obj = Plr.inv_obj[slot];
+    if (ground_item_kept(x, y, obj, 1)) return 0;
     if (Poista_PlrItem(slot, 1) < 1) return 0;
     set_data(DT_ITEM, x, y, obj, 1);
     esineet_paikkatarkistus(x, y);

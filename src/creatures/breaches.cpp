@@ -543,6 +543,9 @@ int rob_items(int victim, int n, unsigned char check) {
         ItemStruct item = ObjToItem(pos);
         if (taken > 0 && price[k] < last / 3.0f && price[k] < 96.0f) continue;
         if (item.type == IT_ARMOUR && clothes > 2) continue;
+        // What the robber can't carry he leaves at his feet: with no room there either, it stays with her.
+        const bool carried = ask_valid(n) && cr_pack_room(n, (float)units * item.weight, cr_pack_slots(units));
+        if (!carried && !ground_places(1)) continue;
         taken++;
         last = price[k];
         if (item.type == IT_ARMOUR) clothes++;

@@ -186,14 +186,20 @@ int itemmove_check(int hauler, int release) {
             d.owner = 0;
             continue;
         }
-        // Laid down again, so that it joins an equal stack of the square.
+        // Laid down again, so that it joins an equal stack of the square; where the map has no place
+        // for it the record itself stays, let go.
+        const DataStruct held = d;
         const int x = d.x, y = d.y, count = d.count;
         int item = (int)d.id;
         CrunchData(i);
         // With no room for the goods given back they lie as they were, still owed for.
         const GoodsPos back = debtreturn(item, count, 1);
         if (back.pos > 0) item = back.pos;
-        set_data(DT_ITEM, x, y, item, count);
+        if (lay_item(x, y, item, count)) continue;
+        d = held;
+        d.id = (uint32_t)item;
+        d.extra = 0;
+        d.owner = 0;
     }
     return n;
 }
@@ -318,6 +324,16 @@ static void move_record(int dp, int count, int x, int y) {
         if (!caught.room) return;   // the room was asked before the minutes: not met here
         if (caught.pos > 0) item = caught.pos;
         breachrun_mischief(owner, MISCHIEF_PUSH, 1);
+    }
+    // A whole stack the map finds no other place for is laid anew in its own record.
+    if (count >= d.count && !ground_room(x, y, item, count)) {
+        d = DataStruct{};
+        d.type = DT_ITEM;
+        d.x = (uint16_t)x;
+        d.y = (uint16_t)y;
+        d.id = (uint32_t)item;
+        d.count = (uint16_t)count;
+        return;
     }
     datapos_deccount(dp, count);
     set_data(DT_ITEM, x, y, item, count);

@@ -62,7 +62,7 @@ int Pura_NPC(int, int n) {
             continue;
         }
         if (to_ground < 0) to_ground = KyllaEi("Unpack troubled items onto ground?") ? 1 : 0;
-        if (!to_ground) continue;
+        if (!to_ground || ground_item_kept(PlayerX, PlayerY, pos, count)) continue;   // none: it stays in the pack
         set_data(DT_ITEM, PlayerX, PlayerY, pos, count);
         TARGET_NPC = -1;
         TARGET_ITEM = pos;
